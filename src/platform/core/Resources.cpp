@@ -1,0 +1,55 @@
+#include "platform/core/Resources.h"
+
+#include <cstdlib>
+#include <system_error>
+#include <unistd.h>
+
+#include "platform/core/DataDirectory.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& RootRef() {
+  static std::filesystem::path root;
+  return root;
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : p.parent_path();
+}
+
+}  // namespace
+
+const std::filesystem::path& Resources::Root() {
+  std::filesystem::path& root = RootRef();
+  if (root.empty()) {
+    std::error_code ec;
+    if (const char* env = std::getenv("VIGILIA_ASSETS"); env && *env) {
+      root = env;
+    } else if (auto beside = ExecutableDir() / "assets"; std::filesystem::is_directory(beside / "scenes", ec)) {
+      root = beside;
+    } else {
+      root = std::filesystem::path(VIGILIA_SOURCE_DIR) / "assets";
+    }
+  }
+  return root;
+}
+
+void Resources::SetRoot(const std::filesystem::path& dir) { RootRef() = dir; }
+
+std::filesystem::path Resources::Path(const std::string& relative) { return Root() / relative; }
+
+bool Resources::Exists(const std::string& relative) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(Path(relative), ec);
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relative) {
+  return DataDirectory::ReadFile(Path(relative));
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& name) { return ReadText("text/" + name); }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Read-only game assets: scenes, texts, sounds, textures, models and animations under assets/.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/core/Json.h"
+
+namespace engine {
+
+class Resources {
+ public:
+  /// The assets directory: set by the engine options, else VIGILIA_ASSETS, else the one beside
+  /// the executable, else the source tree's.
+  static const std::filesystem::path& Root();
+  static void SetRoot(const std::filesystem::path& dir);
+  /// Full path of an asset given relative to the root ("scenes/EscenaMenu.json").
+  static std::filesystem::path Path(const std::string& relative);
+  static bool Exists(const std::string& relative);
+  /// Whole text of an asset, or nothing when it is missing.
+  static std::optional<std::string> ReadText(const std::string& relative);
+  /// A text resource by name, as the game's text tables ask for it ("script.es" is
+  /// assets/text/script.es).
+  static std::optional<std::string> LoadText(const std::string& name);
+};
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "platform/core/TypeInfo.h"
+
+#include <cstdio>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+
+namespace engine {
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    if (t == &other) return true;
+  return false;
+}
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+  if (allFieldsCache_.empty()) {
+    if (base_) allFieldsCache_ = base_->AllFields();
+    for (const FieldInfo& f : fields_) allFieldsCache_.push_back(&f);
+  }
+  return allFieldsCache_;
+}
+
+const FieldInfo* TypeInfo::FindField(const std::string& name) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (const FieldInfo& f : t->fields_)
+      if (f.name == name) return &f;
+  return nullptr;
+}
+
+const OperationInfo* TypeInfo::FindOperation(const std::string& name) const {
+  for (const TypeInfo* t = this; t; t = t->base_)
+    for (const OperationInfo& op : t->operations_)
+      if (op.name == name) return &op;
+  return nullptr;
+}
+
+namespace {
+std::map<std::string, const TypeInfo*>& Types() {
+  static std::map<std::string, const TypeInfo*> types;
+  return types;
+}
+}  // namespace
+
+void TypeRegistry::Register(const TypeInfo& type) { Types()[type.Name()] = &type; }
+
+const TypeInfo* TypeRegistry::Find(const std::string& name) {
+  auto it = Types().find(name);
+  return it == Types().end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+  std::vector<const TypeInfo*> all;
+  for (auto& [name, t] : Types()) all.push_back(t);
+  return all;
+}
+
+namespace detail {
+
+Json DescribeKind(const Json& v) {
+  switch (v.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return "a boolean";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    default: return "a number";
+  }
+}
+
+float ReadFloat(const Json& v) {
+  if (!v.is_number()) throw FieldError("expected a number, found " + DescribeKind(v).get<std::string>());
+  return v.get<float>();
+}
+
+long long ReadInteger(const Json& v) {
+  if (v.is_number_integer()) return v.get<long long>();
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
+    throw FieldError("expected a whole number, found " + std::to_string(d));
+  }
+  throw FieldError("expected a whole number, found " + DescribeKind(v).get<std::string>());
+}
+
+Component* FindComponentOfType(GameObject* object, const TypeInfo& type) {
+  for (Component* c : object->Components())
+    if (c->Type().IsA(type)) return c;
+  return nullptr;
+}
+
+GameObject* OwnerOf(Component* component) { return component ? component->gameObject() : nullptr; }
+
+}  // namespace detail
+
+void FieldCodec<Color>::Read(Color& out, const Json& v, ReadContext&) {
+  if (v.is_string()) {
+    std::string s = v.get<std::string>();
+    unsigned r = 0, g = 0, b = 0, a = 255;
+    int n = 0;
+    if (s.size() == 7 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%2x%2x%2x", &r, &g, &b);
+    else if (s.size() == 9 && s[0] == '#') n = std::sscanf(s.c_str() + 1, "%2x%2x%2x%2x", &r, &g, &b, &a);
+    if (n < 3) throw FieldError("expected a colour \"#rrggbb\", found \"" + s + "\"");
+    out = Color(r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f);
+    return;
+  }
+  if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw FieldError("expected a colour [r, g, b, a]");
+  out = Color(detail::ReadFloat(v[0]), detail::ReadFloat(v[1]), detail::ReadFloat(v[2]),
+              v.size() == 4 ? detail::ReadFloat(v[3]) : 1.0f);
+}
+
+void FieldCodec<Ref<GameObject>>::Read(Ref<GameObject>& out, const Json& v, ReadContext& ctx) {
+  if (v.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!v.is_string()) throw FieldError("expected the id of an object");
+  GameObject* o = ctx.ResolveObject(v.get<std::string>());
+  if (!o) throw FieldError("reference to a missing object '" + v.get<std::string>() + "'");
+  out = Ref<GameObject>(o);
+}
+
+Json FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& r, WriteContext& ctx) {
+  GameObject* o = r.Get();
+  return o ? ctx.NameOf(o) : Json(nullptr);
+}
+
+void FieldCodec<std::vector<bool>>::Read(std::vector<bool>& out, const Json& v, ReadContext& ctx) {
+  if (!v.is_array()) throw FieldError("expected an array");
+  std::vector<bool> result(v.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    bool b = false;
+    FieldCodec<bool>::Read(b, v[i], ctx);
+    result[i] = b;
+  }
+  out = std::move(result);
+}
+
+}  // namespace engine
