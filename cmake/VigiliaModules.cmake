@@ -37,7 +37,7 @@ function(vigilia_link_modules target)
   endforeach()
   list(REMOVE_DUPLICATES all)
   foreach(m ${all})
-    target_link_libraries(${target} PRIVATE ${m} $<TARGET_OBJECTS:${m}>)
+    target_link_libraries(${target} PRIVATE ${m})
   endforeach()
 endfunction()
 

@@ -75,6 +75,7 @@ class Component : public Object {
   friend class GameObject;
   friend class Scene;
   friend class Engine;
+  friend class SceneManager;
   void UpdateLiveState();
 
   GameObject* owner_ = nullptr;

@@ -71,6 +71,8 @@ class Engine {
     return ref;
   }
   const std::vector<EngineModule*>& modules() const { return moduleOrder_; }
+  /// A function run at the start of every frame of every engine (input bookkeeping).
+  static void AddFrameStartHook(void (*hook)());
 
   /// Asks the main loop to stop (the window's close button, a script's quit).
   void RequestQuit(int exitCode = 0) {

@@ -13,6 +13,12 @@ namespace engine {
 
 class Component;
 class Scene;
+struct CopyMap;
+GameObject* CloneTree(GameObject* src, Scene* scene, CopyMap& map, std::vector<GameObject*>& created,
+                      std::vector<std::pair<Component*, Component*>>& pairs);
+
+/// Copies every registered field of `src` into `dst` (both of the same class).
+void CopyFields(Component& dst, const Component& src);
 
 class GameObject : public Object {
  public:
@@ -85,8 +91,17 @@ class GameObject : public Object {
   friend class Scene;
   friend class Engine;
   friend class SceneLoader;
+  friend class SceneBuilder;
+  friend class SceneManager;
   friend class Component;
   GameObject();
+  /// An object whose components get no call-backs until FinishLoading (loader and copies).
+  static GameObject* CreateForLoading(const std::string& name, Scene* scene);
+  /// Ends loading of `objects` (in creation order) and delivers Awake and OnEnable.
+  static void FinishLoading(const std::vector<GameObject*>& objects);
+  friend GameObject* CloneTree(GameObject*, Scene*, CopyMap&, std::vector<GameObject*>&,
+                               std::vector<std::pair<Component*, Component*>>&);
+  friend struct CopyMap;
 
   void DetachFromScene();
   void AttachToScene(Scene* scene);
@@ -106,6 +121,7 @@ class GameObject : public Object {
   bool template_ = false;
   bool destroying_ = false;
   bool loading_ = false;  // under construction by the loader: no call-backs yet
+  bool pendingDelete_ = false;
 };
 
 template <class T>

@@ -37,6 +37,7 @@ class Scene {
   friend class GameObject;
   friend class Transform;
   friend class SceneLoader;
+  friend class SceneBuilder;
   friend class SceneManager;
   friend class Engine;
 

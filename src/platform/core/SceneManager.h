@@ -79,6 +79,8 @@ class SceneManager {
 
   /// Moves a root object into the persistent scene.
   void MakePersistent(GameObject* object);
+  /// Unloads the active and the persistent scene (engine shutdown).
+  void UnloadAll();
 
  private:
   void Activate(std::unique_ptr<Scene> scene);

@@ -74,6 +74,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class Engine;
   void MarkDirty();
   void DetachFromParent();
 

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Engine.h"
+
 namespace engine {
 namespace {
 std::vector<Touch>& TouchList() {
@@ -47,3 +49,11 @@ void Input::SetKey(const std::string& key, bool down) {
 void Input::SetTouches(std::vector<Touch> touches) { TouchList() = std::move(touches); }
 
 }  // namespace engine
+
+namespace {
+// Pressed and released keys last one frame.
+const bool registered = [] {
+  engine::Engine::AddFrameStartHook(&engine::Input::BeginFrame);
+  return true;
+}();
+}  // namespace
