@@ -165,7 +165,7 @@ void Engine::RunInvokes() {
   double now = Time::time();
   size_t count = invokes_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (invokes_[i].cancelled || invokes_[i].at > now + 1e-9) continue;
+    if (invokes_[i].cancelled || invokes_[i].at > now + 1e-5) continue;
     auto* c = static_cast<Component*>(Object::Resolve(invokes_[i].component));
     if (!c || !c->gameObject() || !c->gameObject()->activeInHierarchy()) {
       invokes_[i].cancelled = true;

@@ -198,8 +198,8 @@ void SequenceScheduler::ResumeFrame(uint64_t frame, double gameTime, double real
     switch (s.wait) {
       case WaitKind::None:
       case WaitKind::Frame: ready = true; break;
-      case WaitKind::GameTime: ready = gameTime + 1e-9 >= s.resumeAt; break;
-      case WaitKind::RealTime: ready = realTime + 1e-9 >= s.resumeAt; break;
+      case WaitKind::GameTime: ready = gameTime + 1e-5 >= s.resumeAt; break;
+      case WaitKind::RealTime: ready = realTime + 1e-5 >= s.resumeAt; break;
       case WaitKind::Condition: ready = !s.condition || s.condition(); break;
       case WaitKind::FixedStep: ready = false; break;
     }
