@@ -1,0 +1,191 @@
+#include "platform/app/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#if __has_include("platform/render/Renderer.h")
+#include "platform/render/Renderer.h"
+#define VIGILIA_HAVE_RENDERER 1
+#endif
+#include "platform/render/Window.h"
+
+namespace engine {
+
+std::string Application::Usage() {
+  std::string u =
+      "Usage: vigilia [options]\n"
+      "  --help              show this help and exit\n"
+      "  --headless          run with no window, no renderer and no sound device\n"
+      "  --scene NAME        start at scene NAME instead of the first of the scene list\n"
+      "  --seed N            seed the random generator with N (a whole number)\n"
+      "  --data-dir DIR      keep saved progress and settings in DIR\n"
+      "  --assets DIR        read the game's assets from DIR\n"
+      "  --frames N          stop after N frames\n"
+      "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
+      "  --size WxH          window size in pixels (default 1280x720)\n"
+      "  --fullscreen        start in full screen\n"
+      "Script commands: wait frames load get set call expect expect-scene expect-object dump screenshot echo timescale quit";
+  for (auto& [name, help] : ScriptRunner::CommandHelp()) u += " " + name;
+  return u + "\n";
+}
+
+std::optional<Application::Options> Application::Parse(const std::vector<std::string>& args, std::string* error) {
+  Options o;
+  auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
+    if (i + 1 >= args.size()) {
+      *error = flag + " needs a value";
+      return std::nullopt;
+    }
+    return args[++i];
+  };
+  auto number = [&](const std::string& flag, const std::string& text, long long* out) {
+    char* end = nullptr;
+    *out = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || *end || *out < 0) {
+      *error = flag + " takes a whole number, not '" + text + "'";
+      return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene" || a == "--data-dir" || a == "--script" || a == "--assets") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      (a == "--scene" ? o.scene : a == "--data-dir" ? o.dataDir : a == "--script" ? o.script : o.assetsDir) = *v;
+    } else if (a == "--seed" || a == "--frames") {
+      auto v = value(i, a);
+      long long n = 0;
+      if (!v || !number(a, *v, &n)) return std::nullopt;
+      if (a == "--seed") o.seed = static_cast<uint64_t>(n);
+      else o.frames = static_cast<long>(n);
+    } else if (a == "--size") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      int w = 0, h = 0;
+      if (std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
+        *error = "--size takes WIDTHxHEIGHT, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.width = w;
+      o.height = h;
+    } else {
+      *error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int Application::Run(const Options& options) {
+  if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
+  if (!options.dataDir.empty()) DataDirectory::SetPath(options.dataDir);
+  if (options.seed) Random::Seed(*options.seed);
+  else Random::SeedFromClock();
+
+  Engine::Options eo;
+  eo.headless = options.headless;
+  Engine engine(eo);
+
+  Window* window = nullptr;
+  if (!options.headless) {
+    Window::Options wo;
+    wo.width = options.width;
+    wo.height = options.height;
+    wo.fullscreen = options.fullscreen;
+    window = &engine.GetModule<Window>();
+    if (!window->Open(wo)) {
+      std::fprintf(stderr, "vigilia: no window could be opened (%s); use --headless or SDL_VIDEODRIVER=offscreen\n",
+                   SDL_GetError());
+      return 1;
+    }
+#ifdef VIGILIA_HAVE_RENDERER
+    engine.GetModule<Renderer>();
+#endif
+  }
+
+  std::string first = options.scene;
+  if (first.empty()) {
+    auto& list = engine.scenes().sceneList();
+    if (list.empty()) {
+      std::fprintf(stderr, "vigilia: the scene list in %s is empty\n", Resources::Path("project.json").c_str());
+      return 1;
+    }
+    first = list[0];
+  }
+  std::string error;
+  if (!engine.scenes().LoadScene(first, &error)) {
+    std::fprintf(stderr, "vigilia: %s\n", error.c_str());
+    return 1;
+  }
+  Log::Info("Started at scene " + first + " (seed " + std::to_string(Random::CurrentSeed()) + ")");
+
+  long framesRun = 0;
+  auto frame = [&](float dt) {
+    if (window) {
+      // While the window is in the background the game stands still.
+      if (window->paused()) {
+        window->PaceFrame();
+        window->PollEvents();
+        return;
+      }
+    }
+    engine.Step(dt);
+    ++framesRun;
+    if (window && window->closeRequested()) engine.RequestQuit(0);
+    if (options.frames >= 0 && framesRun >= options.frames) engine.RequestQuit(0);
+  };
+
+  int code = 0;
+  if (!options.script.empty()) {
+    ScriptRunner::Context ctx{engine, frame, {}};
+#ifdef VIGILIA_HAVE_RENDERER
+    if (window)
+      ctx.screenshot = [&engine](const std::string& path, std::string* err) {
+        return engine.GetModule<Renderer>().Screenshot(path, err);
+      };
+#endif
+    ScriptRunner runner(ctx);
+    code = runner.RunFile(options.script);
+    if (code != 0) return code;
+  }
+  if (options.frames < 0 && !options.script.empty()) return engine.exitCode();
+  while (!engine.quitRequested()) {
+    float dt = window ? window->PaceFrame() : 1.0f / 60.0f;
+    frame(dt);
+  }
+  return code != 0 ? code : engine.exitCode();
+}
+
+int Application::Main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string error;
+  auto options = Parse(args, &error);
+  if (!options) {
+    std::fprintf(stderr, "vigilia: %s\n%s", error.c_str(), Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::fputs(Usage().c_str(), stdout);
+    return 0;
+  }
+  return Run(*options);
+}
+
+}  // namespace engine
