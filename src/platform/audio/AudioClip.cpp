@@ -1,0 +1,228 @@
+#include "platform/audio/AudioClip.h"
+
+#include <AL/al.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb/stb_vorbis.h>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace engine {
+namespace {
+
+std::mutex cacheMutex;
+std::map<std::string, AudioClipPtr>& Cache() {
+  static std::map<std::string, AudioClipPtr> cache;
+  return cache;
+}
+
+uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<uint32_t>(p[3]) << 24); }
+uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+int16_t ToInt16(float v) { return static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); }
+
+struct Decoded {
+  int channels = 0;
+  int sampleRate = 0;
+  std::vector<int16_t> data;
+};
+
+// RIFF/WAVE with integer PCM of 8, 16, 24 or 32 bits, or 32-bit float, mono or stereo.
+bool DecodeWav(const std::vector<uint8_t>& b, Decoded& out, std::string& error) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
+    error = "not a RIFF/WAVE file";
+    return false;
+  }
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  const uint8_t* data = nullptr;
+  size_t dataSize = 0;
+  size_t pos = 12;
+  while (pos + 8 <= b.size()) {
+    const uint8_t* chunk = b.data() + pos;
+    size_t size = U32(chunk + 4);
+    size_t body = pos + 8;
+    size_t avail = std::min(size, b.size() - body);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
+      format = U16(chunk + 8);
+      channels = U16(chunk + 10);
+      rate = static_cast<int>(U32(chunk + 12));
+      bits = U16(chunk + 22);
+      if (format == 0xFFFE && avail >= 26) format = U16(chunk + 8 + 24);  // extensible: sub-format
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      data = b.data() + body;
+      dataSize = avail;
+    }
+    pos = body + size + (size & 1);
+  }
+  if (!format) { error = "no fmt chunk"; return false; }
+  if (!data) { error = "no data chunk"; return false; }
+  if (channels < 1 || channels > 2) { error = "only mono and stereo are supported, found " + std::to_string(channels) + " channels"; return false; }
+  if (rate <= 0) { error = "bad sample rate"; return false; }
+  const bool isFloat = format == 3 && bits == 32;
+  if (!(format == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !isFloat) {
+    error = "unsupported sample format " + std::to_string(format) + " with " + std::to_string(bits) + " bits";
+    return false;
+  }
+  const size_t bytesPer = bits / 8;
+  const size_t count = dataSize / bytesPer / channels * channels;
+  out.channels = channels;
+  out.sampleRate = rate;
+  out.data.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* s = data + i * bytesPer;
+    int16_t v = 0;
+    if (isFloat) {
+      float f;
+      std::memcpy(&f, s, 4);
+      v = ToInt16(f);
+    } else if (bits == 8) {
+      v = static_cast<int16_t>((static_cast<int>(s[0]) - 128) << 8);
+    } else if (bits == 16) {
+      v = static_cast<int16_t>(U16(s));
+    } else if (bits == 24) {
+      v = static_cast<int16_t>(s[1] | (s[2] << 8));
+    } else {
+      v = static_cast<int16_t>(s[2] | (s[3] << 8));
+    }
+    out.data[i] = v;
+  }
+  return true;
+}
+
+bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) {
+  int channels = 0, rate = 0;
+  short* samples = nullptr;
+  int frames = stb_vorbis_decode_memory(b.data(), static_cast<int>(b.size()), &channels, &rate, &samples);
+  if (frames < 0 || !samples) {
+    error = "not a readable Ogg Vorbis stream";
+    return false;
+  }
+  std::vector<int16_t> all(samples, samples + static_cast<size_t>(frames) * channels);
+  std::free(samples);
+  if (channels < 1) { error = "no channels"; return false; }
+  out.sampleRate = rate;
+  if (channels <= 2) {
+    out.channels = channels;
+    out.data = std::move(all);
+  } else {
+    // Folded to stereo: front left and right, the rest shared evenly.
+    out.channels = 2;
+    out.data.resize(static_cast<size_t>(frames) * 2);
+    for (int f = 0; f < frames; ++f) {
+      float l = all[f * channels], r = all[f * channels + 1];
+      for (int c = 2; c < channels; ++c) {
+        l += 0.5f * all[f * channels + c];
+        r += 0.5f * all[f * channels + c];
+      }
+      out.data[f * 2] = static_cast<int16_t>(std::clamp(l, -32768.0f, 32767.0f));
+      out.data[f * 2 + 1] = static_cast<int16_t>(std::clamp(r, -32768.0f, 32767.0f));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+AudioClipPtr AudioClip::FromFileData(const std::string& name, const std::vector<uint8_t>& bytes) {
+  Decoded d;
+  std::string error;
+  bool ok = false;
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) ok = DecodeOgg(bytes, d, error);
+  else ok = DecodeWav(bytes, d, error);
+  if (!ok) {
+    Log::Error("audio clip '" + name + "': " + error);
+    return nullptr;
+  }
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = name;
+  clip->channels_ = d.channels;
+  clip->sampleRate_ = d.sampleRate;
+  clip->data_ = std::move(d.data);
+  return clip;
+}
+
+AudioClipPtr AudioClip::FromSamples(const std::string& name, const std::vector<float>& samples, int channels,
+                                    int sampleRate) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = name;
+  clip->channels_ = std::clamp(channels, 1, 2);
+  clip->sampleRate_ = sampleRate > 0 ? sampleRate : 44100;
+  clip->data_.reserve(samples.size());
+  for (float s : samples) clip->data_.push_back(ToInt16(s));
+  return clip;
+}
+
+AudioClipPtr AudioClip::Missing(const std::string& name) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name_ = name;
+  return clip;
+}
+
+AudioClipPtr AudioClip::Load(const std::string& name) {
+  {
+    std::lock_guard lock(cacheMutex);
+    auto it = Cache().find(name);
+    if (it != Cache().end()) return it->second;
+  }
+  std::string stem = name;
+  const std::vector<std::string> candidates = {stem, stem + ".ogg", stem + ".wav"};
+  for (const std::string& c : candidates) {
+    if (!Resources::Exists("audio/" + c)) continue;
+    auto text = Resources::ReadText("audio/" + c);
+    if (!text) continue;
+    std::vector<uint8_t> bytes(text->begin(), text->end());
+    AudioClipPtr clip = FromFileData(name, bytes);
+    if (!clip) return nullptr;
+    std::lock_guard lock(cacheMutex);
+    return Cache().emplace(name, clip).first->second;
+  }
+  Log::Error("audio clip '" + name + "' not found in " + Resources::Path("audio").string());
+  return nullptr;
+}
+
+void AudioClip::ClearCache() {
+  std::lock_guard lock(cacheMutex);
+  Cache().clear();
+}
+
+unsigned AudioClip::BufferFor(AudioDevice& device) {
+  if (!device.live() || data_.empty()) return 0;
+  std::lock_guard lock(bufferMutex_);
+  if (buffer_ && bufferGeneration_ == device.generation()) return buffer_;
+  buffer_ = device.CreateBuffer();
+  bufferGeneration_ = device.generation();
+  if (!buffer_) return 0;
+  alBufferData(buffer_, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data_.data(),
+               static_cast<ALsizei>(data_.size() * sizeof(int16_t)), sampleRate_);
+  if (alGetError() != AL_NO_ERROR) {
+    Log::Error("audio clip '" + name_ + "': the device refused its samples");
+    device.DeleteBuffer(buffer_);
+    buffer_ = 0;
+  }
+  return buffer_;
+}
+
+void FieldCodec<AudioClipPtr>::Read(AudioClipPtr& out, const Json& v, ReadContext&) {
+  if (v.is_null()) {
+    out = nullptr;
+    return;
+  }
+  if (!v.is_string()) throw FieldError("expected the name of a sound clip");
+  const std::string name = v.get<std::string>();
+  if (name.empty()) {
+    out = nullptr;
+    return;
+  }
+  out = AudioClip::Load(name);
+  if (!out) out = AudioClip::Missing(name);  // the error is logged; the game plays silence
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// A sound clip: 16-bit samples read from a WAV or Ogg Vorbis asset under assets/audio/, uploaded
+// to the sound device when first played.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "platform/core/TypeInfo.h"
+
+namespace engine {
+
+class AudioDevice;
+
+class AudioClip {
+ public:
+  /// A clip by asset name, relative to assets/audio/ ("generated/puerta_cruje_1"); the
+  /// extension may be left out (.ogg, then .wav, is tried). Loaded once and shared. A missing
+  /// or unreadable file is logged and yields null.
+  static std::shared_ptr<AudioClip> Load(const std::string& name);
+  /// Decodes a clip from the bytes of a WAV or Ogg Vorbis file; `name` is only for the log.
+  static std::shared_ptr<AudioClip> FromFileData(const std::string& name, const std::vector<uint8_t>& bytes);
+  /// A clip made in code (tests, generated tones): interleaved samples in -1..1.
+  static std::shared_ptr<AudioClip> FromSamples(const std::string& name, const std::vector<float>& samples,
+                                                int channels, int sampleRate);
+  /// A clip that stands for a missing asset: keeps the name, plays silence.
+  static std::shared_ptr<AudioClip> Missing(const std::string& name);
+  /// Forgets the shared clips (tests that rewrite assets).
+  static void ClearCache();
+
+  const std::string& name() const { return name_; }
+  int channels() const { return channels_; }
+  int frequency() const { return sampleRate_; }
+  size_t samples() const { return channels_ ? data_.size() / channels_ : 0; }  ///< frames per channel
+  float length() const { return sampleRate_ ? static_cast<float>(samples()) / sampleRate_ : 0.0f; }
+  bool empty() const { return data_.empty(); }
+  const std::vector<int16_t>& data() const { return data_; }
+
+  /// The OpenAL buffer holding this clip on `device` (made on first use; 0 without a device or
+  /// for an empty clip).
+  unsigned BufferFor(AudioDevice& device);
+
+ private:
+  std::string name_;
+  int channels_ = 1;
+  int sampleRate_ = 44100;
+  std::vector<int16_t> data_;
+  std::mutex bufferMutex_;
+  unsigned buffer_ = 0;
+  uint64_t bufferGeneration_ = 0;
+};
+
+using AudioClipPtr = std::shared_ptr<AudioClip>;
+
+/// Clips in scene files are asset names; a missing clip is logged and kept as a silent stand-in.
+template <>
+struct FieldCodec<AudioClipPtr> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static void Read(AudioClipPtr& out, const Json& v, ReadContext&);
+  static Json Write(const AudioClipPtr& c, WriteContext&) { return c ? Json(c->name()) : Json(nullptr); }
+  static void Remap(AudioClipPtr&, const RemapContext&) {}
+};
+
+}  // namespace engine

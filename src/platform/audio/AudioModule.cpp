@@ -1,0 +1,228 @@
+#include "platform/audio/AudioModule.h"
+
+#include <AL/al.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/audio/AudioListener.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+namespace {
+
+void ToAl(const Vec3& v, float out[3]) {
+  out[0] = v.x;
+  out[1] = v.y;
+  out[2] = -v.z;
+}
+
+std::unique_ptr<AudioDevice> OpenDefaultDevice() {
+  const char* env = std::getenv("VIGILIA_AUDIO");
+  const std::string mode = env ? env : "";
+  if (mode == "none") return AudioDevice::OpenNone();
+  const bool headless = Engine::Current() ? Engine::Current()->headless() : true;
+  std::unique_ptr<AudioDevice> d;
+  if (mode != "loopback" && !headless) d = AudioDevice::OpenOutput();
+  if (!d) d = AudioDevice::OpenLoopback();
+  if (!d) {
+    Log::Error("audio: OpenAL could not be opened; the game runs without sound");
+    d = AudioDevice::OpenNone();
+  }
+  return d;
+}
+
+}  // namespace
+
+AudioModule::AudioModule() : AudioModule(OpenDefaultDevice()) {}
+
+AudioModule::AudioModule(std::unique_ptr<AudioDevice> device) : device_(std::move(device)) {
+  if (!device_) device_ = AudioDevice::OpenNone();
+  Log::Debug("audio: device " + device_->description());
+}
+
+AudioModule::~AudioModule() {
+  for (OneShot& o : oneShots_)
+    if (o.voice && device_->live()) alDeleteSources(1, &o.voice);
+  oneShots_.clear();
+  for (AudioSource* s : sources_) {
+    s->ReleaseVoice();
+    s->module_ = nullptr;
+  }
+  sources_.clear();
+  listeners_.clear();
+}
+
+AudioModule* AudioModule::Get() {
+  Engine* e = Engine::Current();
+  return e ? &e->GetModule<AudioModule>() : nullptr;
+}
+
+AudioModule* AudioModule::Find() {
+  Engine* e = Engine::Current();
+  return e ? e->FindModule<AudioModule>() : nullptr;
+}
+
+void AudioModule::Register(AudioSource* s) {
+  if (std::find(sources_.begin(), sources_.end(), s) == sources_.end()) sources_.push_back(s);
+}
+
+void AudioModule::Unregister(AudioSource* s) { std::erase(sources_, s); }
+
+void AudioModule::RegisterListener(AudioListener* l) {
+  std::erase(listeners_, l);
+  listeners_.push_back(l);
+}
+
+void AudioModule::UnregisterListener(AudioListener* l) { std::erase(listeners_, l); }
+
+AudioListener* AudioModule::activeListener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
+
+void AudioModule::SyncListener() {
+  if (!device_->live()) return;
+  AudioListener* l = activeListener();
+  alListenerf(AL_GAIN, l ? AudioListener::volume() : 0.0f);
+  if (!l) return;
+  float p[3], o[6];
+  const Transform& t = l->transform();
+  ToAl(t.position(), p);
+  ToAl(t.forward(), o);
+  ToAl(t.up(), o + 3);
+  alListenerfv(AL_POSITION, p);
+  alListenerfv(AL_ORIENTATION, o);
+}
+
+void AudioModule::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position, float volume,
+                                  AudioMixerGroup* group, float minDistance, float maxDistance) {
+  if (!clip || clip->empty()) return;
+  OneShot o{0, clip, std::clamp(volume, 0.0f, 1.0f), group, 0};
+  if (!device_->live()) {
+    o.silentEnd = Time::realtimeSinceStartup() + clip->length();
+    oneShots_.push_back(o);
+    return;
+  }
+  const unsigned buffer = clip->BufferFor(*device_);
+  if (!buffer) return;
+  ALuint s = 0;
+  alGenSources(1, &s);
+  if (alGetError() != AL_NO_ERROR) {
+    Log::Error("audio: out of voices for a one-shot of '" + clip->name() + "'");
+    return;
+  }
+  float p[3];
+  ToAl(position, p);
+  const float minD = std::max(0.0f, minDistance);
+  alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcefv(s, AL_POSITION, p);
+  alSourcef(s, AL_REFERENCE_DISTANCE, minD);
+  alSourcef(s, AL_MAX_DISTANCE, std::max(minD + 1e-3f, maxDistance));
+  alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
+  if (alIsExtensionPresent("AL_SOFT_source_spatialize")) alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
+  alSourcef(s, AL_GAIN, o.volume * (group ? group->EffectiveGain() : 1.0f));
+  SyncListener();
+  alSourcePlay(s);
+  o.voice = s;
+  oneShots_.push_back(o);
+}
+
+void AudioModule::UpdateOneShots() {
+  const double now = Time::realtimeSinceStartup();
+  std::erase_if(oneShots_, [&](OneShot& o) {
+    if (!o.voice) return now >= o.silentEnd;
+    ALint state = AL_STOPPED;
+    alGetSourcei(o.voice, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED || state == AL_INITIAL) {
+      alDeleteSources(1, &o.voice);
+      return true;
+    }
+    alSourcef(o.voice, AL_GAIN, o.volume * (o.group ? o.group->EffectiveGain() : 1.0f));
+    return false;
+  });
+}
+
+void AudioModule::OnLateUpdate(float) {
+  if (device_->live()) {
+    // The overall pause holds every voice where it is and lets it go on afterwards.
+    if (AudioListener::pause() != paused_) {
+      paused_ = AudioListener::pause();
+      if (paused_) {
+        pausedVoices_.clear();
+        auto hold = [&](unsigned v) {
+          ALint state = AL_STOPPED;
+          alGetSourcei(v, AL_SOURCE_STATE, &state);
+          if (state == AL_PLAYING) {
+            alSourcePause(v);
+            pausedVoices_.push_back(v);
+          }
+        };
+        for (AudioSource* s : sources_)
+          if (s->voice_) hold(s->voice_);
+        for (OneShot& o : oneShots_)
+          if (o.voice) hold(o.voice);
+      } else {
+        for (unsigned v : pausedVoices_)
+          if (alIsSource(v)) alSourcePlay(v);
+        pausedVoices_.clear();
+      }
+    }
+    SyncListener();
+    for (AudioSource* s : sources_) s->Sync(false);
+  }
+  UpdateOneShots();
+  if (device_->kind() == AudioDevice::Kind::Loopback) {
+    // Sound advances with the frame clock, unscaled: a slowed game does not slow its sounds.
+    pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * device_->sampleRate();
+    const long frames = static_cast<long>(pendingFrames_);
+    pendingFrames_ -= static_cast<double>(frames);
+    MixFrames(frames);
+  }
+}
+
+void AudioModule::MixFrames(long frames) {
+  constexpr long kChunk = 4096;
+  while (frames > 0) {
+    const long n = std::min(frames, kChunk);
+    scratch_.resize(static_cast<size_t>(2 * n));
+    device_->Render(scratch_.data(), static_cast<int>(n));
+    if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.end());
+    frames -= n;
+  }
+}
+
+void AudioModule::Mix(float seconds) {
+  if (device_->kind() != AudioDevice::Kind::Loopback || seconds <= 0) return;
+  if (device_->live()) {
+    SyncListener();
+    for (AudioSource* s : sources_) s->Sync(false);
+  }
+  MixFrames(static_cast<long>(static_cast<double>(seconds) * device_->sampleRate()));
+  UpdateOneShots();
+}
+
+void AudioModule::StartRecording() {
+  recorded_.clear();
+  recording_ = true;
+}
+
+std::vector<float> AudioModule::StopRecording() {
+  recording_ = false;
+  return std::move(recorded_);
+}
+
+void AudioModule::OnSceneActivated(Scene& scene) {
+  // Each scene begins with the mixers as authored, plus any the scene brings itself.
+  AudioMixer::ResetAll();
+  const Json& settings = scene.settings();
+  if (settings.is_object() && settings.contains("audio") && settings["audio"].is_object() &&
+      settings["audio"].contains("mixers"))
+    AudioMixer::LoadMixers(settings["audio"]["mixers"], "scene '" + scene.name() + "' settings");
+}
+
+}  // namespace engine

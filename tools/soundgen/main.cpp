@@ -1,0 +1,229 @@
+// soundgen: writes the game's synthesised sound clips (WAV, and Ogg Vorbis for the long music
+// beds when the encoder is available) into the directory given on the command line.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#ifdef SOUNDGEN_HAVE_VORBIS
+#include <vorbis/vorbisenc.h>
+#endif
+
+#include "Dsp.h"
+#include "Sounds.h"
+
+namespace fs = std::filesystem;
+using namespace soundgen;
+
+namespace {
+
+// Bumped whenever a sound changes, so builds regenerate.
+constexpr int kVersion = 1;
+
+void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
+void Put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
+
+std::vector<uint8_t> EncodeWav(const std::vector<float>& s, int channels) {
+  std::vector<uint8_t> b;
+  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  Put32(b, 36 + dataBytes);
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Put32(b, 16);
+  Put16(b, 1);
+  Put16(b, static_cast<uint16_t>(channels));
+  Put32(b, kRate);
+  Put32(b, kRate * channels * 2);
+  Put16(b, static_cast<uint16_t>(channels * 2));
+  Put16(b, 16);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  Put32(b, dataBytes);
+  for (float v : s) Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
+  return b;
+}
+
+#ifdef SOUNDGEN_HAVE_VORBIS
+std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
+  std::vector<uint8_t> out;
+  vorbis_info vi;
+  vorbis_info_init(&vi);
+  if (vorbis_encode_init_vbr(&vi, channels, kRate, 0.3f) != 0) return out;
+  vorbis_comment vc;
+  vorbis_comment_init(&vc);
+  vorbis_comment_add_tag(&vc, "ENCODER", "soundgen");
+  vorbis_dsp_state vd;
+  vorbis_block vb;
+  vorbis_analysis_init(&vd, &vi);
+  vorbis_block_init(&vd, &vb);
+  ogg_stream_state os;
+  ogg_stream_init(&os, serial);  // fixed serial: identical output on every build
+  ogg_packet h, hc, hcode;
+  vorbis_analysis_headerout(&vd, &vc, &h, &hc, &hcode);
+  ogg_stream_packetin(&os, &h);
+  ogg_stream_packetin(&os, &hc);
+  ogg_stream_packetin(&os, &hcode);
+  ogg_page og;
+  auto emit = [&](const ogg_page& p) {
+    out.insert(out.end(), p.header, p.header + p.header_len);
+    out.insert(out.end(), p.body, p.body + p.body_len);
+  };
+  while (ogg_stream_flush(&os, &og)) emit(og);
+  const long frames = static_cast<long>(s.size()) / channels;
+  const long chunk = 4096;
+  bool eos = false;
+  for (long pos = 0; !eos;) {
+    const long n = std::min(chunk, frames - pos);
+    if (n > 0) {
+      float** buf = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+      for (long i = 0; i < n; ++i)
+        for (int c = 0; c < channels; ++c) buf[c][i] = s[(pos + i) * channels + c];
+      vorbis_analysis_wrote(&vd, static_cast<int>(n));
+      pos += n;
+    } else {
+      vorbis_analysis_wrote(&vd, 0);
+    }
+    while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+      vorbis_analysis(&vb, nullptr);
+      vorbis_bitrate_addblock(&vb);
+      ogg_packet op;
+      while (vorbis_bitrate_flushpacket(&vd, &op)) {
+        ogg_stream_packetin(&os, &op);
+        while (ogg_stream_pageout(&os, &og)) {
+          emit(og);
+          if (ogg_page_eos(&og)) eos = true;
+        }
+      }
+    }
+    if (n <= 0 && !eos) {
+      while (ogg_stream_flush(&os, &og)) {
+        emit(og);
+        if (ogg_page_eos(&og)) eos = true;
+      }
+      eos = true;
+    }
+  }
+  ogg_stream_clear(&os);
+  vorbis_block_clear(&vb);
+  vorbis_dsp_clear(&vd);
+  vorbis_comment_clear(&vc);
+  vorbis_info_clear(&vi);
+  return out;
+}
+#endif
+
+bool WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
+  // Several build trees may generate into the same folder at once: never leave half a file.
+  fs::path tmp = path;
+  tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
+  {
+    std::ofstream f(tmp, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  return !ec;
+}
+
+struct Clip {
+  std::string name;
+  int channels;
+  bool music;  // long beds: compressed when possible
+  std::function<std::vector<float>()> make;
+};
+
+std::vector<Clip> Catalogue() {
+  std::vector<Clip> c;
+  auto mono = [&](std::string n, std::function<std::vector<float>()> f) { c.push_back({std::move(n), 1, false, std::move(f)}); };
+  auto stereo = [&](std::string n, bool music, std::function<std::vector<float>()> f) { c.push_back({std::move(n), 2, music, std::move(f)}); };
+  // Doors.
+  mono("puerta_abriendose", [] { return Creak(11, 1.6f, 35, 140, 1.0f, false); });
+  mono("puerta_abriendose_y_rechinando", [] { return Creak(12, 3.0f, 60, 260, 0.8f, true); });
+  mono("puerta_rechina_1", [] { return Creak(13, 1.1f, 90, 300, 0.7f, true); });
+  mono("puerta_cerrandose", [] {
+    std::vector<float> s = Creak(14, 0.6f, 40, 120, 1.0f, false);
+    MixInto(s, Slam(15, 1.0f), Samples(0.45f));
+    Normalise(s, 0.95f);
+    return s;
+  });
+  mono("puerta_golpe_1", [] { return Slam(16, 1.0f); });
+  mono("puerta_golpe_2", [] { return Slam(17, 1.4f); });
+  mono("puerta_cerrada", [] { return LockedRattle(18); });
+  // Floors and steps.
+  for (int i = 1; i <= 4; ++i)
+    mono("piso_cruje_" + std::to_string(i), [i] { return Creak(100 + i, 0.6f + 0.25f * i, 18 + 4 * i, 55 + 10 * i, 1.8f, false); });
+  for (int i = 1; i <= 4; ++i)
+    mono("paso_" + std::to_string(i), [i] { return Footstep(200 + i, 0.9f + 0.08f * i); });
+  // Things falling.
+  for (int i = 1; i <= 3; ++i)
+    mono("caida_metal_" + std::to_string(i), [i] { return MetalFall(300 + i, 0.7f + 0.3f * i); });
+  for (int i = 1; i <= 3; ++i)
+    mono("caida_botella_" + std::to_string(i), [i] { return BottleFall(400 + i); });
+  mono("vidrio_rompiendose", [] { return GlassBreak(500); });
+  mono("metal_1", [] { return MetalHit(601, 1.0f); });
+  mono("metal_2", [] { return MetalHit(602, 1.6f); });
+  // The telephone.
+  mono("telefono_timbre", [] { return PhoneRing(); });
+  // Stings, ambience and the chase.
+  stereo("suspenso_1", true, [] { return Sting(701, 3.0f, 110); });
+  stereo("suspenso_2", true, [] { return Sting(702, 2.2f, 82.4f); });
+  stereo("suspenso_3", true, [] { return Sting(703, 4.0f, 65.4f); });
+  stereo("ambiente_1", true, [] { return Drone(801, 24.0f, 55); });
+  stereo("ambiente_2", true, [] { return Drone(802, 24.0f, 49); });
+  for (int v = 0; v < 3; ++v)
+    stereo("persecucion_" + std::to_string(v + 1), true, [v] { return Chase(900 + v, v); });
+  return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: soundgen OUTPUT_DIR [--list]\n");
+    return 2;
+  }
+  const fs::path dir = argv[1];
+  const bool list = argc > 2 && std::strcmp(argv[2], "--list") == 0;
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "soundgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+    return 1;
+  }
+  int serial = 1;
+  size_t total = 0;
+  for (const Clip& clip : Catalogue()) {
+    std::vector<float> s = clip.make();
+    std::vector<uint8_t> bytes;
+    std::string file = clip.name + ".wav";
+#ifdef SOUNDGEN_HAVE_VORBIS
+    if (clip.music) {
+      bytes = EncodeOgg(s, clip.channels, serial);
+      file = clip.name + ".ogg";
+    }
+#endif
+    ++serial;
+    if (bytes.empty()) {
+      bytes = EncodeWav(s, clip.channels);
+      file = clip.name + ".wav";
+    }
+    // Only one form of each clip may exist, or the loader could pick a stale one.
+    for (const char* ext : {".wav", ".ogg"})
+      if (clip.name + ext != file) fs::remove(dir / (clip.name + ext), ec);
+    if (!WriteAtomically(dir / file, bytes)) {
+      std::fprintf(stderr, "soundgen: cannot write %s\n", (dir / file).c_str());
+      return 1;
+    }
+    total += bytes.size();
+    if (list) std::printf("%-34s %6.2f s  %7zu bytes\n", file.c_str(), s.size() / float(clip.channels) / kRate, bytes.size());
+  }
+  std::ofstream stamp(dir / ".soundgen-stamp");
+  stamp << "soundgen " << kVersion << "\n";
+  if (list) std::printf("total %zu bytes\n", total);
+  return 0;
+}
