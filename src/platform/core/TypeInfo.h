@@ -16,6 +16,9 @@
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
+/// Declared at global scope so that lookups of VgEnumValues also search the global namespace.
+struct VgEnumTag {};
+
 namespace engine {
 
 class Component;
@@ -54,20 +57,22 @@ enum class FieldKind {
   Bool, Int, Float, String, Vector, Rotation, Color, Enum, ObjectRef, ComponentRef, Array, Record
 };
 
-/// Names of an enumeration's values, for files and scripts. Specialise with VG_ENUM.
+/// Names of an enumeration's values, for files and scripts. Declare them with VG_ENUM at global
+/// scope or in the namespace of the enumeration.
 template <class E>
 struct EnumNames {
-  static constexpr bool defined = false;
+  static constexpr bool defined = requires { VgEnumValues(static_cast<E*>(nullptr), VgEnumTag{}); };
+  static const std::vector<std::pair<int, const char*>>& Values() {
+    return VgEnumValues(static_cast<E*>(nullptr), VgEnumTag{});
+  }
 };
 
-#define VG_ENUM(EnumType, ...)                                                  \
-  template <>                                                                   \
-  struct engine::EnumNames<EnumType> {                                          \
-    static constexpr bool defined = true;                                       \
-    static const std::vector<std::pair<int, const char*>>& Values() {           \
-      static const std::vector<std::pair<int, const char*>> values = __VA_ARGS__; \
-      return values;                                                            \
-    }                                                                           \
+/// VG_ENUM(Door::State, {{0, "Closed"}, {1, "Open"}}); found by argument-dependent lookup, in
+/// the enumeration's namespace or the global one (the tag argument brings the global one in).
+#define VG_ENUM(EnumType, ...)                                                          \
+  [[maybe_unused]] inline const std::vector<std::pair<int, const char*>>& VgEnumValues(EnumType*, VgEnumTag) { \
+    static const std::vector<std::pair<int, const char*>> values = __VA_ARGS__;         \
+    return values;                                                                      \
   }
 
 /// Member of a class table.

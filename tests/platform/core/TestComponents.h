@@ -64,6 +64,6 @@ class Everything : public engine::Component {
   std::vector<Waypoint> route;
 };
 
-}  // namespace test
+VG_ENUM(Mood, {{0, "Calm"}, {1, "Alert"}, {2, "Chasing"}});
 
-VG_ENUM(test::Mood, {{0, "Calm"}, {1, "Alert"}, {2, "Chasing"}});
+}  // namespace test
