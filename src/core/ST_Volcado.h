@@ -1,0 +1,37 @@
+// The text form of a saved record that the save tool prints and edits: the class name on the
+// first line, then one line per member in declared order ("skinsPorObjeto=10",
+// "activado=true", "cartas_Desbloqueado[300]=0100..."), and "member=value" assignments.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class ST_Volcado {
+ public:
+  /// The record as text, every line ending in a newline.
+  template <class T>
+  static std::string Volcar(const T& registro) {
+    std::string texto = std::string(T::nombreClase) + "\n";
+    for (const auto& campo : T::Campos()) texto += campo.Linea(registro) + "\n";
+    return texto;
+  }
+
+  /// Applies one "member=value" to `registro`; false with `error` for an unknown member or a
+  /// value that does not fit it (the record is then unchanged).
+  template <class T>
+  static bool Asignar(T& registro, std::string_view asignacion, std::string& error) {
+    size_t igual = asignacion.find('=');
+    if (igual == std::string_view::npos) {
+      error = "'" + std::string(asignacion) + "' is not of the form member=value";
+      return false;
+    }
+    std::string_view miembro = asignacion.substr(0, igual);
+    // "member[LENGTH]" as the dump prints it is accepted too.
+    if (size_t corchete = miembro.find('['); corchete != std::string_view::npos && miembro.back() == ']')
+      miembro = miembro.substr(0, corchete);
+    for (const auto& campo : T::Campos())
+      if (campo.Nombre() == miembro) return campo.Asignar(registro, asignacion.substr(igual + 1), error);
+    error = std::string(T::nombreClase) + " has no member '" + std::string(miembro) + "'";
+    return false;
+  }
+};
