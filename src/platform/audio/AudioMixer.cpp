@@ -74,6 +74,7 @@ std::vector<std::string> AudioMixer::ExposedParameters() const {
 
 void AudioMixer::Configure(const Json& description, const std::string& source) {
   const std::string where = source + ": mixer '" + name_ + "'";
+  described_ = true;
   const Json* groups = description.is_object() && description.contains("groups") ? &description["groups"] : nullptr;
   if (!groups || !groups->is_array() || groups->empty()) {
     Log::Error(where + ": expected a non-empty \"groups\" array");
@@ -159,6 +160,40 @@ AudioMixerGroup* AudioMixer::FindGroupByPath(const std::string& path) {
   AudioMixer* m = Find(path.substr(0, slash));
   if (!m) return nullptr;
   return slash == std::string::npos ? m->master() : m->FindGroup(path.substr(slash + 1));
+}
+
+AudioMixerGroup* AudioMixer::FindOrReserveGroup(const std::string& path) {
+  std::lock_guard lock(registryMutex);
+  if (AudioMixerGroup* g = FindGroupByPath(path)) return g;
+  const auto slash = path.find('/');
+  const std::string mixerName = path.substr(0, slash);
+  if (mixerName.empty()) return nullptr;
+  auto& slot = TheRegistry().mixers[mixerName];
+  if (!slot) {
+    slot = std::make_unique<AudioMixer>(mixerName);
+    slot->groups_.push_back(std::make_unique<AudioMixerGroup>(slot.get(), "Master"));
+  }
+  if (slash == std::string::npos) return slot->master();
+  const std::string groupName = path.substr(slash + 1);
+  if (AudioMixerGroup* g = slot->FindGroup(groupName)) return g;
+  slot->groups_.push_back(std::make_unique<AudioMixerGroup>(slot.get(), groupName));
+  slot->groups_.back()->SetParent(slot->master());
+  slot->reserved_.push_back(groupName);
+  return slot->groups_.back().get();
+}
+
+std::vector<std::string> AudioMixer::UndescribedGroups() {
+  std::lock_guard lock(registryMutex);
+  std::vector<std::string> out;
+  for (auto& [name, m] : TheRegistry().mixers) {
+    if (!m->described_) {
+      out.push_back(name);
+      continue;
+    }
+    for (const std::string& g : m->reserved_)
+      if (!m->authored_.count(g)) out.push_back(name + "/" + g);
+  }
+  return out;
 }
 
 void AudioMixer::LoadMixers(const Json& mixers, const std::string& source) {

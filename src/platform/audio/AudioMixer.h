@@ -42,6 +42,11 @@ class AudioMixer {
   static AudioMixer* Find(const std::string& name);
   /// "Mixer/Group" or "Mixer" for its master group.
   static AudioMixerGroup* FindGroupByPath(const std::string& path);
+  /// As FindGroupByPath, but an unknown group is reserved (a scene's own mixers are read after
+  /// its objects): the group keeps its identity when its mixer is described later.
+  static AudioMixerGroup* FindOrReserveGroup(const std::string& path);
+  /// Names of groups reserved but never described (logged after a scene starts).
+  static std::vector<std::string> UndescribedGroups();
   /// Adds or reconfigures mixers from a {"Name": {...}} block (scene settings).
   static void LoadMixers(const Json& mixers, const std::string& source);
   /// Every mixer's groups back to their authored volumes (at each scene change).
@@ -55,6 +60,8 @@ class AudioMixer {
     float authored;
   };
   std::string name_;
+  bool described_ = false;
+  std::vector<std::string> reserved_;
   std::vector<std::unique_ptr<AudioMixerGroup>> groups_;
   std::map<std::string, float> authored_;  // group name -> volume
   std::map<std::string, Exposed> exposed_;

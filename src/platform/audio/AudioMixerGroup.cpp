@@ -28,8 +28,10 @@ void FieldCodec<AudioMixerGroup*>::Read(AudioMixerGroup*& out, const Json& v, Re
     return;
   }
   if (!v.is_string()) throw FieldError("expected a mixer group name \"Mixer/Group\"");
-  out = AudioMixer::FindGroupByPath(v.get<std::string>());
-  if (!out) Log::Error("audio mixer group '" + v.get<std::string>() + "' does not exist; the sound plays ungrouped");
+  // A scene's own mixers are read after its objects: unknown groups are reserved and checked
+  // once the scene is running.
+  out = AudioMixer::FindOrReserveGroup(v.get<std::string>());
+  if (!out) throw FieldError("expected a mixer group name \"Mixer/Group\"");
 }
 
 }  // namespace engine

@@ -223,6 +223,9 @@ void AudioModule::OnSceneActivated(Scene& scene) {
   if (settings.is_object() && settings.contains("audio") && settings["audio"].is_object() &&
       settings["audio"].contains("mixers"))
     AudioMixer::LoadMixers(settings["audio"]["mixers"], "scene '" + scene.name() + "' settings");
+  for (const std::string& g : AudioMixer::UndescribedGroups())
+    Log::Error("scene '" + scene.name() + "': audio mixer group '" + g +
+               "' is described neither in audio/mixers.json nor in the scene; it plays at 0 dB");
 }
 
 }  // namespace engine

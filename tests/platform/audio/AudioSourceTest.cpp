@@ -1,0 +1,201 @@
+// What the loopback device really mixed: fall-off with distance, panning, mixer groups, looping
+// and one-shots, the listener switch.
+#include <cstdlib>
+
+#include "AudioTestSupport.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/Log.h"
+
+using namespace engine;
+using test::AudioFixture;
+using test::Levels;
+
+TEST_F(AudioFixture, PositionalSoundFadesLinearlyAndIsSilentBeyondItsMaximum) {
+  MakeListener({0, 0, 0});
+  AudioClipPtr tone = test::Tone(1.0f);
+  // The flat reference: what the clip gives with no position at all.
+  AudioSource* flat = MakeSource(tone, {0, 0, 0}, 0.0f);
+  flat->Play();
+  const double full = Measure().both();
+  flat->Stop();
+  ASSERT_GT(full, 0.1);
+
+  AudioSource* s = MakeSource(tone, {0, 0, 0}, 1.0f, true, 0.0f, 7.0f);
+  s->Play();
+  struct Case { float distance; double expected; };
+  for (Case c : {Case{0.0f, 1.0}, Case{1.0f, 6.0 / 7}, Case{3.5f, 0.5}, Case{6.0f, 1.0 / 7}, Case{7.0f, 0.0},
+                 Case{7.5f, 0.0}, Case{20.0f, 0.0}}) {
+    // Straight ahead, so both channels carry the same share.
+    s->transform().SetLocalPosition({0, 0, c.distance});
+    const Levels l = Measure();
+    EXPECT_NEAR(l.both() / full, c.expected, 0.02) << "at " << c.distance << " m";
+    if (c.expected == 0.0) {
+      EXPECT_LT(l.both(), 1e-6) << "at " << c.distance << " m";
+    }
+  }
+}
+
+TEST_F(AudioFixture, SoundToTheListenersRightIsLouderOnTheRight) {
+  GameObject* listener = MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {2, 0, 0}, 1.0f, true, 0.0f, 20.0f);
+  s->Play();
+  Levels l = Measure();
+  EXPECT_GT(l.right, 3 * l.left) << l.left << " / " << l.right;
+  // Turned around, the same sound is on the left.
+  listener->transform().SetLocalEulerAngles({0, 180, 0});
+  l = Measure();
+  EXPECT_GT(l.left, 3 * l.right) << l.left << " / " << l.right;
+  // A quarter turn to the right faces it: both sides alike.
+  listener->transform().SetLocalEulerAngles({0, 90, 0});
+  l = Measure();
+  EXPECT_NEAR(l.left, l.right, 0.02 * l.both());
+}
+
+TEST_F(AudioFixture, FlatSoundIgnoresDistance) {
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f);
+  s->Play();
+  const double near = Measure().both();
+  s->transform().SetLocalPosition({100, 0, 0});
+  const Levels far = Measure();
+  EXPECT_NEAR(far.both(), near, 0.01 * near);
+  EXPECT_NEAR(far.left, far.right, 0.01 * near);
+}
+
+TEST_F(AudioFixture, MixerGroupAtMinus80SilencesAndZeroRestores) {
+  AudioMixer::LoadMixers(Json::parse(R"({"PruebaMezcla": {"groups": [
+      {"name": "Master", "exposed": "Prueba_General"},
+      {"name": "Efectos", "parent": "Master", "volume": 0, "exposed": "Prueba_Efectos"}]}})"),
+                         "test");
+  AudioMixer* mixer = AudioMixer::Find("PruebaMezcla");
+  ASSERT_NE(mixer, nullptr);
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f);
+  s->outputAudioMixerGroup = AudioMixer::FindGroupByPath("PruebaMezcla/Efectos");
+  ASSERT_NE(s->outputAudioMixerGroup, nullptr);
+  s->Play();
+  const double full = Measure().both();
+  ASSERT_GT(full, 0.1);
+
+  struct Case { const char* parameter; float db; double ratio; };
+  for (Case c : {Case{"Prueba_Efectos", -80, 0.0}, Case{"Prueba_Efectos", 0, 1.0}, Case{"Prueba_Efectos", -6.0206f, 0.5},
+                 Case{"Prueba_Efectos", -20, 0.1}, Case{"Prueba_General", -80, 0.0}}) {
+    ASSERT_TRUE(mixer->SetFloat(c.parameter, c.db));
+    EXPECT_NEAR(Measure().both() / full, c.ratio, 0.01) << c.parameter << " at " << c.db << " dB";
+    mixer->SetFloat(c.parameter, 0);
+  }
+  float db = 1;
+  EXPECT_TRUE(mixer->GetFloat("Prueba_Efectos", db));
+  EXPECT_EQ(db, 0.0f);
+  Log::SetEcho(false);
+  EXPECT_FALSE(mixer->SetFloat("NoExiste", -10));
+  Log::SetEcho(true);
+}
+
+TEST_F(AudioFixture, LoopingClipKeepsPlayingAndOneShotStopsByItself) {
+  MakeListener({0, 0, 0});
+  AudioSource* looped = MakeSource(test::Tone(0.25f, 440), {0, 0, 0}, 0.0f, true);
+  AudioSource* once = MakeSource(test::Tone(0.25f, 660), {0, 0, 0}, 0.0f, false);
+  looped->Play();
+  once->Play();
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_TRUE(once->isPlaying());
+  engine_.StepSeconds(1.0f);
+  EXPECT_TRUE(looped->isPlaying());
+  EXPECT_FALSE(once->isPlaying());
+  // Still sounding a second later: four times the clip's length.
+  EXPECT_GT(Measure(0.3f).both(), 0.1);
+  looped->Stop();
+  EXPECT_FALSE(looped->isPlaying());
+  EXPECT_LT(Measure(0.1f).both(), 1e-6);
+}
+
+TEST_F(AudioFixture, OneShotAtAPointEndsAndFollowsFallOff) {
+  MakeListener({0, 0, 0});
+  AudioClipPtr tone = test::Tone(0.3f);
+  AudioSource::PlayClipAtPoint(tone, {0, 0, 3.5f}, 1.0f, nullptr, 0.0f, 7.0f);
+  EXPECT_EQ(audio_->playingOneShots(), 1);
+  audio_->StartRecording();
+  engine_.StepSeconds(0.2f);
+  const double half = test::Rms(audio_->StopRecording()).both();
+  engine_.StepSeconds(0.3f);
+  EXPECT_EQ(audio_->playingOneShots(), 0);
+  // Half way to its maximum distance: half the level of the tone alone (0.5 amplitude centred).
+  AudioSource* ref = MakeSource(tone, {0, 0, 0}, 0.0f, true);
+  ref->Play();
+  EXPECT_NEAR(half / Measure().both(), 0.5, 0.05);
+  // Beyond its maximum it is not heard at all.
+  ref->Stop();
+  AudioSource::PlayClipAtPoint(tone, {0, 0, 9}, 1.0f, nullptr, 0.0f, 7.0f);
+  EXPECT_LT(Measure(0.2f).both(), 1e-6);
+}
+
+TEST_F(AudioFixture, SwitchedOffListenerHearsNothing) {
+  GameObject* first = MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f);
+  s->Play();
+  const double on = Measure().both();
+  ASSERT_GT(on, 0.1);
+  first->GetComponent<AudioListener>()->SetEnabled(false);
+  EXPECT_EQ(audio_->activeListener(), nullptr);
+  EXPECT_LT(Measure().both(), 1e-6);
+  // Another listener takes over while the first is off (a drone's camera), far enough away
+  // that a positional sound tells which one hears.
+  AudioSource* p = MakeSource(test::Tone(1.0f, 550), {0, 0, 0}, 1.0f, true, 0, 7);
+  s->Stop();
+  p->Play();
+  GameObject* drone = MakeListener({0, 0, 10});
+  EXPECT_EQ(audio_->activeListener(), drone->GetComponent<AudioListener>());
+  EXPECT_LT(Measure().both(), 1e-6);
+  drone->GetComponent<AudioListener>()->SetEnabled(false);
+  first->GetComponent<AudioListener>()->SetEnabled(true);
+  EXPECT_GT(Measure().both(), 0.1);
+}
+
+TEST_F(AudioFixture, DisablingAPlayerStopsItAndPlayOnAwakeStartsIt) {
+  MakeListener({0, 0, 0});
+  GameObject* o = GameObject::Create("Musica");
+  o->SetActive(false);
+  auto* s = o->AddComponent<AudioSource>();
+  s->clip = test::Tone(1.0f);
+  s->loop = true;
+  EXPECT_FALSE(s->isPlaying());
+  o->SetActive(true);  // playOnAwake
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_GT(Measure().both(), 0.1);
+  o->SetActive(false);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_LT(Measure().both(), 1e-6);
+}
+
+TEST_F(AudioFixture, VolumeAndMuteScaleTheMix) {
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f);
+  s->Play();
+  const double full = Measure().both();
+  s->volume = 0.25f;
+  EXPECT_NEAR(Measure().both() / full, 0.25, 0.01);
+  s->mute = true;
+  EXPECT_LT(Measure().both(), 1e-6);
+}
+
+TEST(AudioWithoutDevice, TheGameRunsAndSoundsKeepTime) {
+  setenv("VIGILIA_AUDIO", "none", 1);
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Silencio");
+  AudioModule& audio = engine.GetModule<AudioModule>();
+  unsetenv("VIGILIA_AUDIO");
+  EXPECT_EQ(audio.device().kind(), AudioDevice::Kind::None);
+  GameObject* o = GameObject::Create("Fuente");
+  o->AddComponent<AudioListener>();
+  auto* s = o->AddComponent<AudioSource>();
+  s->clip = test::Tone(0.5f);
+  s->Play();
+  AudioSource::PlayClipAtPoint(s->clip, {0, 0, 0});
+  EXPECT_TRUE(s->isPlaying());
+  engine.StepSeconds(0.25f);
+  EXPECT_TRUE(s->isPlaying());
+  engine.StepSeconds(0.5f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(audio.playingOneShots(), 0);
+}
