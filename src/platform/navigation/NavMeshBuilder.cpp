@@ -1,0 +1,274 @@
+// Bakes a navigation mesh from walkable static geometry with Recast.
+#include "platform/navigation/NavMeshBuilder.h"
+
+#include <Recast.h>
+#include <DetourCommon.h>
+#include <DetourTileCacheBuilder.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Log.h"
+#include "platform/navigation/Fnv1a.h"
+#include "platform/navigation/NavMeshTileCompressor.h"
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kBakeVersion = 1;
+
+/// Sends Recast's error messages to the engine log.
+class RecastLog : public rcContext {
+ public:
+  RecastLog() : rcContext(true) { enableTimer(false); }
+
+ protected:
+  void doLog(const rcLogCategory category, const char* msg, const int len) override {
+    if (category == RC_LOG_ERROR) Log::Error("navigation bake: " + std::string(msg, static_cast<size_t>(len)));
+  }
+};
+
+template <class T, void (*Free)(T*)>
+struct RcPtr {
+  T* p = nullptr;
+  ~RcPtr() { if (p) Free(p); }
+};
+
+/// Triangles of the input binned by the tiles their bounds (grown by the tile border) touch.
+class TileBins {
+ public:
+  TileBins(const NavMeshSourceGeometry& g, const Vec3& origin, float tileWorld, float border, int tx, int tz)
+      : tilesX_(tx), bins_(static_cast<size_t>(tx) * tz) {
+    const auto& v = g.vertices();
+    const auto& idx = g.indices();
+    for (size_t t = 0; t < g.triangleCount(); ++t) {
+      float minX = 1e30f, maxX = -1e30f, minZ = 1e30f, maxZ = -1e30f;
+      for (int k = 0; k < 3; ++k) {
+        const int i = idx[t * 3 + k];
+        minX = std::min(minX, v[i * 3]);
+        maxX = std::max(maxX, v[i * 3]);
+        minZ = std::min(minZ, v[i * 3 + 2]);
+        maxZ = std::max(maxZ, v[i * 3 + 2]);
+      }
+      const int x0 = std::clamp(static_cast<int>(std::floor((minX - border - origin.x) / tileWorld)), 0, tx - 1);
+      const int x1 = std::clamp(static_cast<int>(std::floor((maxX + border - origin.x) / tileWorld)), 0, tx - 1);
+      const int z0 = std::clamp(static_cast<int>(std::floor((minZ - border - origin.z) / tileWorld)), 0, tz - 1);
+      const int z1 = std::clamp(static_cast<int>(std::floor((maxZ + border - origin.z) / tileWorld)), 0, tz - 1);
+      for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) bins_[static_cast<size_t>(z) * tilesX_ + x].push_back(static_cast<int>(t));
+    }
+  }
+  const std::vector<int>& At(int x, int z) const { return bins_[static_cast<size_t>(z) * tilesX_ + x]; }
+
+ private:
+  int tilesX_;
+  std::vector<std::vector<int>> bins_;
+};
+
+struct BakeContext {
+  const NavMeshSourceGeometry& geometry;
+  const NavMeshBuildSettings& s;
+  Vec3 origin;
+  float maxY;
+  int walkableHeight;
+  int walkableClimb;
+  int walkableRadius;
+  int border;
+  std::vector<unsigned char> triangleAreas;  // Recast area per triangle (0 = blocks only)
+  RecastLog ctx;
+  NavMeshTileCompressor compressor;
+};
+
+bool BakeTile(BakeContext& b, const std::vector<int>& triangles, int tx, int tz,
+              std::vector<std::vector<unsigned char>>& out) {
+  if (triangles.empty()) return true;
+  const NavMeshBuildSettings& s = b.s;
+  const float cs = s.cellSize;
+  const float ch = s.cellHeight;
+  const int size = s.tileSize + b.border * 2;
+  float bmin[3] = {b.origin.x + (tx * s.tileSize - b.border) * cs, b.origin.y,
+                   b.origin.z + (tz * s.tileSize - b.border) * cs};
+  float bmax[3] = {bmin[0] + size * cs, b.maxY, bmin[2] + size * cs};
+
+  RcPtr<rcHeightfield, rcFreeHeightField> hf{rcAllocHeightfield()};
+  if (!hf.p || !rcCreateHeightfield(&b.ctx, *hf.p, size, size, bmin, bmax, cs, ch)) return false;
+
+  std::vector<int> tris;
+  std::vector<unsigned char> areas;
+  tris.reserve(triangles.size() * 3);
+  areas.reserve(triangles.size());
+  const auto& idx = b.geometry.indices();
+  for (int t : triangles) {
+    tris.push_back(idx[t * 3]);
+    tris.push_back(idx[t * 3 + 1]);
+    tris.push_back(idx[t * 3 + 2]);
+    areas.push_back(b.triangleAreas[t]);
+  }
+  const auto& verts = b.geometry.vertices();
+  if (!rcRasterizeTriangles(&b.ctx, verts.data(), static_cast<int>(verts.size() / 3), tris.data(), areas.data(),
+                            static_cast<int>(areas.size()), *hf.p, b.walkableClimb))
+    return false;
+
+  // Let agents step onto low kerbs and stair treads, and drop ledges and spans without room
+  // to stand.
+  rcFilterLowHangingWalkableObstacles(&b.ctx, b.walkableClimb, *hf.p);
+  rcFilterLedgeSpans(&b.ctx, b.walkableHeight, b.walkableClimb, *hf.p);
+  rcFilterWalkableLowHeightSpans(&b.ctx, b.walkableHeight, *hf.p);
+
+  RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf{rcAllocCompactHeightfield()};
+  if (!chf.p || !rcBuildCompactHeightfield(&b.ctx, b.walkableHeight, b.walkableClimb, *hf.p, *chf.p)) return false;
+  if (!rcErodeWalkableArea(&b.ctx, b.walkableRadius, *chf.p)) return false;
+
+  RcPtr<rcHeightfieldLayerSet, rcFreeHeightfieldLayerSet> lset{rcAllocHeightfieldLayerSet()};
+  if (!lset.p || !rcBuildHeightfieldLayers(&b.ctx, *chf.p, b.border, b.walkableHeight, *lset.p)) return false;
+
+  for (int i = 0; i < lset.p->nlayers; ++i) {
+    const rcHeightfieldLayer& layer = lset.p->layers[i];
+    dtTileCacheLayerHeader header;
+    header.magic = DT_TILECACHE_MAGIC;
+    header.version = DT_TILECACHE_VERSION;
+    header.tx = tx;
+    header.ty = tz;
+    header.tlayer = i;
+    dtVcopy(header.bmin, layer.bmin);
+    dtVcopy(header.bmax, layer.bmax);
+    header.width = static_cast<unsigned char>(layer.width);
+    header.height = static_cast<unsigned char>(layer.height);
+    header.minx = static_cast<unsigned char>(layer.minx);
+    header.maxx = static_cast<unsigned char>(layer.maxx);
+    header.miny = static_cast<unsigned char>(layer.miny);
+    header.maxy = static_cast<unsigned char>(layer.maxy);
+    header.hmin = static_cast<unsigned short>(layer.hmin);
+    header.hmax = static_cast<unsigned short>(layer.hmax);
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    const dtStatus st = dtBuildTileCacheLayer(&b.compressor, &header, layer.heights, layer.areas, layer.cons,
+                                              &data, &dataSize);
+    if (dtStatusFailed(st)) return false;
+    out.emplace_back(data, data + dataSize);
+    dtFree(data);
+  }
+  return true;
+}
+
+}  // namespace
+
+uint64_t NavMeshBuilder::InputHash(const NavMeshSourceGeometry& geometry, const NavMeshBuildSettings& settings) {
+  const NavMeshBuildSettings s = settings.Resolved();
+  Fnv1a h;
+  h.AddValue(kBakeVersion);
+  h.AddValue(s.agentRadius);
+  h.AddValue(s.agentHeight);
+  h.AddValue(s.agentClimb);
+  h.AddValue(s.agentMaxSlope);
+  h.AddValue(s.cellSize);
+  h.AddValue(s.cellHeight);
+  h.AddValue(s.tileSize);
+  h.AddValue(s.maxObstacles);
+  h.AddValue(geometry.Hash());
+  return h.value();
+}
+
+std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::Bake(const NavMeshSourceGeometry& geometry,
+                                                            const NavMeshBuildSettings& settings,
+                                                            std::string* error) {
+  if (geometry.empty()) {
+    if (error) *error = "navigation bake: no static geometry to bake";
+    return nullptr;
+  }
+  const NavMeshBuildSettings s = settings.Resolved();
+  BakeContext b{geometry, s, {}, 0, 0, 0, 0, 0, {}, {}, {}};
+  b.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
+  b.walkableClimb = static_cast<int>(std::floor(s.agentClimb / s.cellHeight));
+  b.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
+  b.border = b.walkableRadius + 3;
+
+  // Pad the bounds so tiles start on the cell grid below and beside everything.
+  const Vec3 gmin = geometry.boundsMin();
+  const Vec3 gmax = geometry.boundsMax();
+  b.origin = Vec3(gmin.x - s.cellSize, gmin.y - s.cellHeight, gmin.z - s.cellSize);
+  b.maxY = gmax.y + s.agentHeight + s.cellHeight;
+  const float tileWorld = s.tileSize * s.cellSize;
+  const int tilesX = std::max(1, static_cast<int>(std::ceil((gmax.x + s.cellSize - b.origin.x) / tileWorld)));
+  const int tilesZ = std::max(1, static_cast<int>(std::ceil((gmax.z + s.cellSize - b.origin.z) / tileWorld)));
+
+  // Walkable by slope, whichever way the face winds (physics meshes do not agree on winding).
+  const float cosSlope = std::cos(glm::radians(s.agentMaxSlope));
+  const auto& verts = geometry.vertices();
+  const auto& idx = geometry.indices();
+  b.triangleAreas.resize(geometry.triangleCount());
+  for (size_t t = 0; t < geometry.triangleCount(); ++t) {
+    const uint8_t area = geometry.areas()[t];
+    Vec3 p[3];
+    for (int k = 0; k < 3; ++k) {
+      const int i = idx[t * 3 + k];
+      p[k] = Vec3(verts[i * 3], verts[i * 3 + 1], verts[i * 3 + 2]);
+    }
+    const Vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
+    const float len = glm::length(n);
+    const bool walkable = area < NavMeshSourceGeometry::kMaxAreas && len > 1e-12f && std::abs(n.y) / len >= cosSlope;
+    // Recast area 0 means "blocks but is not walkable"; engine area k is stored as k + 1.
+    b.triangleAreas[t] = walkable ? static_cast<unsigned char>(area + 1) : RC_NULL_AREA;
+  }
+
+  auto data = std::make_shared<NavMeshBakeData>();
+  data->settings = s;
+  data->origin = b.origin;
+  data->tilesX = tilesX;
+  data->tilesZ = tilesZ;
+  data->inputHash = InputHash(geometry, settings);
+
+  TileBins bins(geometry, b.origin, tileWorld, b.border * s.cellSize, tilesX, tilesZ);
+  for (int z = 0; z < tilesZ; ++z) {
+    for (int x = 0; x < tilesX; ++x) {
+      if (!BakeTile(b, bins.At(x, z), x, z, data->layers)) {
+        if (error) *error = "navigation bake: Recast failed on tile " + std::to_string(x) + "," + std::to_string(z);
+        return nullptr;
+      }
+    }
+  }
+  if (data->layers.empty()) {
+    if (error) *error = "navigation bake: no surface is walkable for an agent of this size";
+    return nullptr;
+  }
+  return data;
+}
+
+std::string NavMeshBuilder::CacheFileName(uint64_t hash) {
+  char name[64];
+  std::snprintf(name, sizeof(name), "navmesh-%016llx.bin", static_cast<unsigned long long>(hash));
+  return name;
+}
+
+std::filesystem::path NavMeshBuilder::DefaultCacheDirectory() { return DataDirectory::Path() / "navmesh-cache"; }
+
+std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::BakeCached(const NavMeshSourceGeometry& geometry,
+                                                                  const NavMeshBuildSettings& settings,
+                                                                  const std::filesystem::path& cacheDir,
+                                                                  bool* fromCache, std::string* error) {
+  if (fromCache) *fromCache = false;
+  const uint64_t hash = InputHash(geometry, settings);
+  const std::filesystem::path file = cacheDir / CacheFileName(hash);
+  if (auto bytes = DataDirectory::ReadFile(file)) {
+    auto loaded = NavMeshBakeData::Deserialize(*bytes);
+    if (loaded && loaded->inputHash == hash) {
+      if (fromCache) *fromCache = true;
+      return std::make_shared<NavMeshBakeData>(std::move(*loaded));
+    }
+    Log::Error(file.string() + ": unreadable navigation bake, baking again");
+  }
+  auto baked = Bake(geometry, settings, error);
+  if (!baked) return nullptr;
+  std::error_code ec;
+  std::filesystem::create_directories(cacheDir, ec);
+  std::string writeError;
+  if (!DataDirectory::WriteFileAtomic(file, baked->Serialize(), &writeError))
+    Log::Error(file.string() + ": could not store the navigation bake: " + writeError);
+  return baked;
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+// A shape that paths go around while it is enabled, carved out of the navigation mesh.
+#include "platform/navigation/NavMeshObstacle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Transform.h"
+#include "platform/navigation/NavigationWorld.h"
+
+namespace engine {
+
+VG_REGISTER_COMPONENT(NavMeshObstacle);
+
+void NavMeshObstacle::Reflect(TypeBuilder<NavMeshObstacle>& t) {
+  t.Field("shape", &NavMeshObstacle::shape)
+      .Field("center", &NavMeshObstacle::center)
+      .Field("size", &NavMeshObstacle::size)
+      .Field("radius", &NavMeshObstacle::radius)
+      .Field("height", &NavMeshObstacle::height)
+      .Field("carving", &NavMeshObstacle::carving)
+      .Field("carvingMoveThreshold", &NavMeshObstacle::carvingMoveThreshold);
+}
+
+NavMeshObstacle::~NavMeshObstacle() {
+  if (Engine* e = Engine::Current())
+    if (auto* world = e->FindModule<NavigationWorld>()) world->RemoveObstacle(this);
+}
+
+void NavMeshObstacle::OnEnable() {
+  NavigationWorld& world = Engine::Current()->GetModule<NavigationWorld>();
+  world.AddObstacle(this);
+  if (NavMesh* mesh = world.mesh()) Sync(*mesh, true);
+}
+
+void NavMeshObstacle::OnDisable() {
+  Engine* e = Engine::Current();
+  auto* world = e ? e->FindModule<NavigationWorld>() : nullptr;
+  if (!world) return;
+  Uncarve(world->mesh());
+  world->RemoveObstacle(this);
+}
+
+void NavMeshObstacle::Uncarve(NavMesh* mesh) {
+  if (carvedId_ && mesh) mesh->RemoveObstacle(carvedId_);
+  carvedId_ = 0;
+}
+
+void NavMeshObstacle::Sync(NavMesh& mesh, bool force) {
+  const Transform& t = transform();
+  const Vec3 pos = t.position();
+  const Quat rot = t.rotation();
+  const Vec3 scale = t.lossyScale();
+  if (!carving) {
+    Uncarve(&mesh);
+    return;
+  }
+  if (carvedId_ && !force) {
+    const bool moved = glm::distance(pos, carvedPosition_) > carvingMoveThreshold;
+    const bool turned = math::AngleDegrees(rot * math::Forward, carvedRotation_ * math::Forward) > 1.0f;
+    const bool resized = glm::distance(scale, carvedScale_) > 1e-3f;
+    if (!moved && !turned && !resized) return;
+  }
+  if (force) carvedId_ = 0;  // the ids of a replaced mesh mean nothing
+  Uncarve(&mesh);
+
+  // Grow by the agent radius: the mesh is the surface an agent's centre may cross.
+  const float grow = mesh.settings().agentRadius;
+  const Vec3 worldCenter = t.TransformPoint(center);
+  if (shape == NavMeshObstacleShape::Box) {
+    const Vec3 half = glm::abs(size * scale) * 0.5f;
+    const Vec3 fwd = rot * math::Forward;
+    const float yaw = std::atan2(fwd.x, fwd.z);
+    carvedId_ = mesh.AddBoxObstacle(worldCenter, half + Vec3(grow, 0, grow), yaw);
+  } else {
+    const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.z)) + grow;
+    const float h = std::abs(height * scale.y);
+    carvedId_ = mesh.AddCylinderObstacle(worldCenter - Vec3(0, h * 0.5f, 0), r, h);
+  }
+  carvedPosition_ = pos;
+  carvedRotation_ = rot;
+  carvedScale_ = scale;
+  if (!carvedId_ && !warnedFull_) {
+    warnedFull_ = true;
+    Log::Error(gameObject()->Path() + ": NavMeshObstacle: the navigation mesh holds no more obstacles; not carved");
+  }
+}
+
+}  // namespace engine
