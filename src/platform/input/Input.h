@@ -23,6 +23,8 @@ struct FirstPersonInput {
   Vec2 move{0, 0};       // stick, each axis -1..1 (x right, y forward)
   Vec2 look{0, 0};       // degrees to turn this frame (x yaw, y pitch)
   bool crouchToggle = false;
+  /// Set by the controller to send the touch stick back to rest; the stick clears it.
+  bool resetStick = false;
 };
 
 /// Process-wide input state, refreshed once per frame by the window (or by scripts and tests).

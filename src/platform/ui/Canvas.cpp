@@ -1,0 +1,25 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+VG_REGISTER_COMPONENT(Canvas);
+
+void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Field("referenceResolution", &Canvas::referenceResolution)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+      .Field("sortOrder", &Canvas::sortOrder);
+}
+
+float Canvas::ScaleFactorFor(const Vec2& screenSize) const {
+  if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenSize.x <= 0 || screenSize.y <= 0)
+    return 1.0f;
+  float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  float lw = std::log2(screenSize.x / referenceResolution.x);
+  float lh = std::log2(screenSize.y / referenceResolution.y);
+  return std::exp2(lw + (lh - lw) * m);
+}
+
+}  // namespace engine

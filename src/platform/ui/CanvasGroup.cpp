@@ -1,0 +1,14 @@
+#include "platform/ui/CanvasGroup.h"
+
+namespace engine {
+
+VG_REGISTER_COMPONENT(CanvasGroup);
+
+void CanvasGroup::Reflect(TypeBuilder<CanvasGroup>& t) {
+  t.Field("alpha", &CanvasGroup::alpha)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+      .Field("interactable", &CanvasGroup::interactable)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+}
+
+}  // namespace engine

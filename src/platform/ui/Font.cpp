@@ -1,0 +1,121 @@
+#include "platform/ui/Font.h"
+
+#include <stb_truetype.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+
+namespace engine {
+
+struct Font::Impl {
+  stbtt_fontinfo info{};
+};
+
+Font::~Font() = default;
+
+namespace {
+
+const char* const kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+// Marks the game's texts use beyond Latin-1.
+const int kExtraCodepoints[] = {0x2013, 0x2014, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2026, 0x20AC, 0xFFFD};
+
+std::string ResolveFontPath(const std::string& name) {
+  if (name.empty() || name == "DejaVuSans") return kDefaultFontPath;
+  std::string file = name.ends_with(".ttf") ? name : name + ".ttf";
+  if (Resources::Exists("fonts/" + file)) return Resources::Path("fonts/" + file).string();
+  std::filesystem::path sys = std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file;
+  if (std::filesystem::exists(sys)) return sys.string();
+  return {};
+}
+
+}  // namespace
+
+std::unique_ptr<Font> Font::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return nullptr;
+  std::unique_ptr<Font> f(new Font());
+  f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  f->impl_ = std::make_unique<Impl>();
+  f->path_ = path;
+  int offset = stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&f->impl_->info, f->data_.data(), offset)) return nullptr;
+  return f;
+}
+
+Font* Font::Get(const std::string& name) {
+  static std::map<std::string, std::unique_ptr<Font>> cache;
+  auto it = cache.find(name);
+  if (it != cache.end()) return it->second.get();
+  std::string path = ResolveFontPath(name);
+  std::unique_ptr<Font> font = path.empty() ? nullptr : Load(path);
+  if (!font) {
+    Log::Error("ui: font '" + name + "' not found or unreadable" + (path.empty() ? "" : " (" + path + ")") +
+               (name.empty() ? "" : "; using the default font"));
+    Font* fallback = name.empty() ? nullptr : Get("");
+    cache[name] = nullptr;
+    return fallback;
+  }
+  Font* raw = font.get();
+  cache[name] = std::move(font);
+  return raw;
+}
+
+float Font::Kerning(char32_t a, char32_t b, int pixelSize) const {
+  const stbtt_fontinfo& info = impl_->info;
+  float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
+  return stbtt_GetCodepointKernAdvance(&info, static_cast<int>(a), static_cast<int>(b)) * scale;
+}
+
+const FontAtlas& Font::Atlas(int pixelSize) {
+  pixelSize = std::clamp(pixelSize, 4, 256);
+  auto it = atlases_.find(pixelSize);
+  if (it != atlases_.end()) return *it->second;
+
+  auto atlas = std::make_unique<FontAtlas>();
+  atlas->pixelSize = pixelSize;
+  const stbtt_fontinfo& info = impl_->info;
+  float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixelSize));
+  int asc = 0, desc = 0, gap = 0;
+  stbtt_GetFontVMetrics(&info, &asc, &desc, &gap);
+  atlas->ascent = asc * scale;
+  atlas->descent = desc * scale;
+  atlas->lineGap = gap * scale;
+
+  const int ascii = 127 - 32, latin = 256 - 160, extras = static_cast<int>(std::size(kExtraCodepoints));
+  std::vector<stbtt_packedchar> chars(ascii + latin + extras);
+  std::vector<int> extraList(std::begin(kExtraCodepoints), std::end(kExtraCodepoints));
+  stbtt_pack_range ranges[3] = {};
+  float em = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
+  ranges[0] = {em, 32, nullptr, ascii, chars.data(), 0, 0};
+  ranges[1] = {em, 160, nullptr, latin, chars.data() + ascii, 0, 0};
+  ranges[2] = {em, 0, extraList.data(), extras, chars.data() + ascii + latin, 0, 0};
+
+  // Grow the picture until every glyph fits.
+  for (int side = 128; side <= 4096; side *= 2) {
+    atlas->width = atlas->height = side;
+    atlas->coverage.assign(static_cast<size_t>(side) * side, 0);
+    stbtt_pack_context pc;
+    if (!stbtt_PackBegin(&pc, atlas->coverage.data(), side, side, 0, 1, nullptr)) continue;
+    int ok = stbtt_PackFontRanges(&pc, data_.data(), 0, ranges, 3);
+    stbtt_PackEnd(&pc);
+    if (ok) break;
+  }
+  auto add = [&](char32_t cp, const stbtt_packedchar& pc) {
+    atlas->glyphs[cp] = {pc.x0, pc.y0, pc.x1, pc.y1, pc.xoff, pc.yoff, pc.xoff2, pc.yoff2, pc.xadvance};
+  };
+  for (int i = 0; i < ascii; ++i) add(static_cast<char32_t>(32 + i), chars[i]);
+  for (int i = 0; i < latin; ++i) add(static_cast<char32_t>(160 + i), chars[ascii + i]);
+  for (int i = 0; i < extras; ++i) add(static_cast<char32_t>(kExtraCodepoints[i]), chars[ascii + latin + i]);
+
+  FontAtlas& ref = *atlas;
+  atlases_[pixelSize] = std::move(atlas);
+  return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// Draws the interface's triangles with OpenGL: one small 2D pipeline, GLES 3.0-compatible.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class FontAtlas;
+class UiMesh;
+
+/// Makes its GL objects on the first draw with a context and drops them when the renderer's
+/// context ends (they are made again with the next one).
+class UiRenderer {
+ public:
+  UiRenderer();
+  ~UiRenderer();
+  UiRenderer(const UiRenderer&) = delete;
+  UiRenderer& operator=(const UiRenderer&) = delete;
+
+  /// Draws on top of the bound framebuffer (`screen` pixels), alpha-blended, no depth.
+  void Draw(const UiMesh& mesh, const Vec2& screen);
+  int lastDrawCalls() const { return drawCalls_; }
+  /// Called after each draw call with its triangle count (the renderer's frame statistics).
+  void SetDrawCounter(std::function<void(int triangles)> onDraw) { onDraw_ = std::move(onDraw); }
+
+ private:
+  void Create();
+  void ReleaseGpu();
+  unsigned FontTexture(const FontAtlas* atlas);
+
+  unsigned program_ = 0;
+  unsigned vao_ = 0;
+  unsigned vbo_ = 0;
+  unsigned white_ = 0;
+  int screenLoc_ = -1;
+  int modeLoc_ = -1;
+  int texLoc_ = -1;
+  int drawCalls_ = 0;
+  int gpuId_ = 0;
+  std::function<void(int)> onDraw_;
+  struct AtlasTexture {
+    unsigned name = 0;
+    uint64_t revision = 0;
+  };
+  std::map<const FontAtlas*, AtlasTexture> atlases_;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+#include "UiTestSupport.h"
+
+namespace test {
+
+VG_REGISTER_COMPONENT(FingerLog);
+
+void FingerLog::Reflect(engine::TypeBuilder<FingerLog>&) {}
+
+}  // namespace test
