@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -315,6 +316,25 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+/// An optional value: null when unset.
+template <class T>
+struct FieldCodec<std::optional<T>> {
+  static constexpr FieldKind kind = FieldCodec<T>::kind;
+  static void Read(std::optional<T>& out, const Json& v, ReadContext& ctx) {
+    if (v.is_null()) {
+      out.reset();
+      return;
+    }
+    T value{};
+    FieldCodec<T>::Read(value, v, ctx);
+    out = std::move(value);
+  }
+  static Json Write(const std::optional<T>& v, WriteContext& ctx) { return v ? FieldCodec<T>::Write(*v, ctx) : Json(nullptr); }
+  static void Remap(std::optional<T>& v, const RemapContext& ctx) {
+    if (v) FieldCodec<T>::Remap(*v, ctx);
+  }
+};
+
 /// std::vector<bool> needs its own codec: its elements are proxies.
 template <>
 struct FieldCodec<std::vector<bool>> {
@@ -426,7 +446,29 @@ class TypeBuilder {
     return *this;
   }
 
+  template <class R, class... A>
+  TypeBuilder& Operation(const char* name, R (C::*fn)(A...) const) {
+    OperationInfo op;
+    op.name = name;
+    op.arity = sizeof...(A);
+    op.call = [fn](void* o, const std::vector<Json>& args) -> Json {
+      if (args.size() < sizeof...(A)) throw FieldError("expected " + std::to_string(sizeof...(A)) + " arguments");
+      return InvokeConst(static_cast<const C*>(o), fn, args, std::index_sequence_for<A...>{});
+    };
+    info_.operations_.push_back(std::move(op));
+    return *this;
+  }
+
  private:
+  template <class R, class... A, size_t... I>
+  static Json InvokeConst(const C* o, R (C::*fn)(A...) const, const std::vector<Json>& args, std::index_sequence<I...>) {
+    if constexpr (std::is_void_v<R>) {
+      (o->*fn)(detail::ArgFromJson<A>(args[I])...);
+      return nullptr;
+    } else {
+      return detail::ResultToJson<std::decay_t<R>>((o->*fn)(detail::ArgFromJson<A>(args[I])...));
+    }
+  }
   template <class R, class... A, size_t... I>
   static Json Invoke(C* o, R (C::*fn)(A...), const std::vector<Json>& args, std::index_sequence<I...>) {
     if constexpr (std::is_void_v<R>) {
