@@ -1,0 +1,76 @@
+#include "platform/physics/Collider.h"
+
+#include <btBulletCollisionCommon.h>
+
+#include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+ShapeBuild::ShapeBuild() = default;
+ShapeBuild::ShapeBuild(ShapeBuild&&) noexcept = default;
+ShapeBuild& ShapeBuild::operator=(ShapeBuild&& o) noexcept {
+  shape.reset();
+  data.reset();
+  shape = std::move(o.shape);
+  data = std::move(o.data);
+  return *this;
+}
+ShapeBuild::~ShapeBuild() {
+  // The shape may point into `data` (a mesh's triangle arrays): it goes first.
+  shape.reset();
+  data.reset();
+}
+
+GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
+
+// Written out by hand: the registration macro would instantiate `new Collider()`, and the class
+// is abstract (no factory: scenes name a concrete shape).
+const TypeInfo& Collider::StaticType() {
+  static const TypeInfo* info = [] {
+    auto* t = new TypeInfo("Collider", &Component::StaticType());
+    t->isComponent_ = true;
+    TypeBuilder<Collider> b(*t);
+    Collider::Reflect(b);
+    return t;
+  }();
+  return *info;
+}
+static detail::AutoRegister registerCollider(Collider::StaticType());
+
+void Collider::Reflect(TypeBuilder<Collider>& t) {
+  t.Field("isTrigger", &Collider::isTrigger)
+      .Field("center", &Collider::center)
+      .Field("walkable", &Collider::walkable);
+}
+
+Collider::~Collider() {
+  if (world_) world_->RemoveCollider(this, false);
+}
+
+void Collider::SetTrigger(bool trigger) {
+  if (world_) world_->SetColliderTrigger(this, trigger);
+  else isTrigger = trigger;
+}
+
+Rigidbody* Collider::attachedRigidbody() const {
+  if (IsCharacter() || !gameObject()) return nullptr;
+  for (const Transform* t = &transform(); t; t = t->parent())
+    if (auto* b = t->gameObject()->GetComponent<Rigidbody>(); b && b->isActiveAndEnabled()) return b;
+  return nullptr;
+}
+
+void Collider::OnEnable() {
+  if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddCollider(this);
+}
+
+void Collider::OnDisable() {
+  if (world_) world_->RemoveCollider(this, true);
+}
+
+void Collider::OnDestroy() {
+  if (world_) world_->RemoveCollider(this, true);
+}
+
+}  // namespace engine

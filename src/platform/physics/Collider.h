@@ -1,0 +1,79 @@
+// The base of every collision shape attached to a game object: trigger flag, centre, and the
+// hooks through which the physics world builds a Bullet shape and the navigation bake reads
+// triangles.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class btCollisionShape;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+struct ColliderRecord;
+
+/// A Bullet shape with whatever data it refers to (triangle arrays of a mesh).
+struct ShapeBuild {
+  std::unique_ptr<btCollisionShape> shape;
+  std::shared_ptr<void> data;
+  ShapeBuild();
+  ShapeBuild(ShapeBuild&&) noexcept;
+  ShapeBuild& operator=(ShapeBuild&&) noexcept;
+  ~ShapeBuild();
+};
+
+/// A collider takes part in the physics world while it is enabled on an active object. Without
+/// a Rigidbody on its object or a parent it is static; a solid collider under a Rigidbody is part
+/// of that body's shape. A trigger reports overlaps instead of blocking.
+class Collider : public Component {
+  VG_COMPONENT(Collider, Component)
+ public:
+  static void Reflect(TypeBuilder<Collider>& t);
+  ~Collider() override;
+
+  /// Overlaps are reported through OnTriggerEnter/Stay/Exit instead of blocking.
+  bool isTrigger = false;
+  /// Offset of the shape from the object's origin, in the object's local space.
+  Vec3 center{0, 0, 0};
+  /// Whether the navigation bake may treat this surface as floor (slope permitting).
+  bool walkable = true;
+
+  /// Switches between solid and trigger at run time. Objects inside a trigger made solid get
+  /// their exit at once. Writing `isTrigger` directly takes effect at the next physics step.
+  void SetTrigger(bool trigger);
+  void SetCenter(const Vec3& c) { center = c; }
+
+  /// The Rigidbody this collider moves with (on its object or a parent), or null.
+  Rigidbody* attachedRigidbody() const;
+  /// Whether the physics world holds it now (enabled, on an active object).
+  bool inWorld() const { return record_ != nullptr; }
+
+  /// Builds the shape in the collider's own frame (centre excluded), scaled by `scale`.
+  /// `dynamicBody` asks for a shape a simulated body can use (a mesh becomes its hull).
+  virtual ShapeBuild BuildShape(const Vec3& scale, bool dynamicBody) const = 0;
+  /// Appends the surface as triangles in the object's unscaled local space, centre included.
+  virtual void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const = 0;
+  /// The numbers the shape is built from; a change rebuilds the shape at the next step.
+  using ShapeKey = std::array<float, 8>;
+  virtual ShapeKey Key() const = 0;
+  /// Characters move themselves and are left out of the static geometry.
+  virtual bool IsCharacter() const { return false; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  ColliderRecord* record_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
+  int slot_ = -1;  // index in the world's collider list
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+// What the physics world keeps beside each Bullet object it owns; private to the physics module.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+
+namespace engine {
+
+class GameObject;
+class PhysicsWorld;
+class Rigidbody;
+
+/// The user pointer of every Bullet object the engine creates. Objects without one (a raw Bullet
+/// world in the same process) are ignored by the engine's call-backs.
+struct PhysicsObjectInfo {
+  PhysicsWorld* world = nullptr;
+  GameObject* object = nullptr;
+  btCollisionObject* bullet = nullptr;
+  Rigidbody* rigidbody = nullptr;  // the body this object is, or moves with
+  int layer = 0;
+  bool trigger = false;
+  bool movable = false;    // a body (simulated or kinematic) or a character
+  bool dynamic = false;    // simulated by Bullet
+  bool character = false;  // a first-person capsule
+  virtual ~PhysicsObjectInfo() = default;
+  /// The collider behind a contact or hit; `childIndex` is Bullet's part index (-1 if none).
+  virtual Collider* ColliderAt(int childIndex) const = 0;
+};
+
+/// A collider with a Bullet object of its own (static, trigger or character), or a solid part of
+/// a body's shape.
+struct ColliderRecord final : PhysicsObjectInfo {
+  Collider* collider = nullptr;
+  Rigidbody* part = nullptr;  // body whose shape this collider is part of
+  std::unique_ptr<btCollisionObject> own;
+  ShapeBuild shape;
+  Collider::ShapeKey key{};
+  Vec3 scale{1, 1, 1};
+  uint64_t syncedVersion = 0;
+  Collider* ColliderAt(int) const override { return collider; }
+};
+
+/// A Rigidbody's Bullet body and the colliders that make its shape.
+struct BodyRecord final : PhysicsObjectInfo {
+  std::unique_ptr<btRigidBody> body;
+  std::unique_ptr<btCompoundShape> compound;
+  std::unique_ptr<btCollisionShape> empty;
+  std::vector<Collider*> parts;  // compound child order
+  uint64_t syncedVersion = 0;
+  // Field values the body was built with, to notice direct writes.
+  float mass = 0, drag = 0, angularDrag = 0;
+  bool useGravity = true, kinematic = false;
+  std::array<bool, 3> freezePosition{}, freezeRotation{};
+  int detection = 0;
+  bool hasMove = false;
+  btTransform moveTarget;
+  Collider* ColliderAt(int childIndex) const override {
+    if (parts.empty()) return nullptr;
+    if (compound && childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return parts[childIndex];
+    return parts[0];
+  }
+};
+
+inline PhysicsObjectInfo* InfoOf(const btCollisionObject* o) {
+  return o ? static_cast<PhysicsObjectInfo*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+// A body simulated by the physics world (or moved by its transform when kinematic): mass,
+// velocities, gravity, per-axis constraints, collision detection mode and sleeping.
+#pragma once
+
+#include <array>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class PhysicsWorld;
+struct BodyRecord;
+
+enum class CollisionDetection { Discrete = 0, Continuous = 1 };
+enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 3 };
+
+/// The colliders of its object and of children without a body of their own make its shape.
+/// Writes to the fields take effect at the next physics step; the setters act at once.
+class Rigidbody : public Component {
+  VG_COMPONENT(Rigidbody, Component)
+ public:
+  static void Reflect(TypeBuilder<Rigidbody>& t);
+  ~Rigidbody() override;
+
+  float mass = 1.0f;
+  /// Linear and angular damping, 0 (none) .. 1.
+  float drag = 0.0f;
+  float angularDrag = 0.05f;
+  bool useGravity = true;
+  /// Moved by its transform (or MovePosition), pushes simulated bodies, is not pushed.
+  bool isKinematic = false;
+  std::array<bool, 3> freezePosition{false, false, false};
+  std::array<bool, 3> freezeRotation{false, false, false};
+  CollisionDetection collisionDetection = CollisionDetection::Discrete;
+
+  Vec3 velocity() const;
+  void SetVelocity(const Vec3& v);
+  /// Radians per second about each world axis.
+  Vec3 angularVelocity() const;
+  void SetAngularVelocity(const Vec3& w);
+
+  void SetKinematic(bool kinematic);
+  void SetUseGravity(bool gravity);
+  void SetMass(float m);
+  void SetCollisionDetection(CollisionDetection mode);
+  void SetFreezePosition(bool x, bool y, bool z);
+  void SetFreezeRotation(bool x, bool y, bool z);
+  void SetFreezeRotation(bool all) { SetFreezeRotation(all, all, all); }
+
+  void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
+  void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
+  void AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode = ForceMode::Force);
+
+  /// For kinematic bodies: moves to the target over the next physics step, so bodies in the
+  /// way are pushed. Setting the transform instead teleports.
+  void MovePosition(const Vec3& worldPosition);
+  void MoveRotation(const Quat& worldRotation);
+
+  bool IsSleeping() const;
+  void Sleep();
+  void WakeUp();
+
+  /// World position of the body (the object's origin).
+  Vec3 position() const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  friend class PhysicsWorld;
+  BodyRecord* record_ = nullptr;
+  PhysicsWorld* world_ = nullptr;
+  int slot_ = -1;
+  // Wanted before the body exists (set in Awake or right after AddComponent).
+  Vec3 pendingVelocity_{0, 0, 0};
+  Vec3 pendingAngularVelocity_{0, 0, 0};
+};
+
+}  // namespace engine
+
+VG_ENUM(engine::CollisionDetection, {{0, "Discrete"}, {1, "Continuous"}});
+VG_ENUM(engine::ForceMode, {{0, "Force"}, {1, "Impulse"}, {2, "VelocityChange"}, {3, "Acceleration"}});
