@@ -1,0 +1,158 @@
+#include "platform/render/Material.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/Gpu.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Shader.h"
+#include "platform/render/Texture.h"
+
+namespace engine {
+
+void MaterialFloat::Reflect(TypeBuilder<MaterialFloat>& t) {
+  t.Field("name", &MaterialFloat::name).Field("value", &MaterialFloat::value);
+}
+VG_REGISTER_RECORD(MaterialFloat)
+
+void MaterialColor::Reflect(TypeBuilder<MaterialColor>& t) {
+  t.Field("name", &MaterialColor::name).Field("value", &MaterialColor::value);
+}
+VG_REGISTER_RECORD(MaterialColor)
+
+void MaterialTexture::Reflect(TypeBuilder<MaterialTexture>& t) {
+  t.Field("name", &MaterialTexture::name).Field("texture", &MaterialTexture::texture);
+}
+VG_REGISTER_RECORD(MaterialTexture)
+
+void Material::Reflect(TypeBuilder<Material>& t) {
+  t.Field("shader", &Material::shader)
+      .Field("color", &Material::color)
+      .Field("texture", &Material::texture)
+      .Field("tiling", &Material::tiling)
+      .Field("offset", &Material::offset)
+      .Field("queue", &Material::queue)
+      .Field("twoSided", &Material::twoSided)
+      .Field("floats", &Material::floats)
+      .Field("colors", &Material::colors)
+      .Field("textures", &Material::textures);
+}
+VG_REGISTER_RECORD(Material)
+
+void Material::SetFloat(const std::string& name, float value) {
+  for (auto& f : floats)
+    if (f.name == name) {
+      f.value = value;
+      return;
+    }
+  floats.push_back({name, value});
+}
+
+float Material::GetFloat(const std::string& name, float fallback) const {
+  for (auto& f : floats)
+    if (f.name == name) return f.value;
+  return fallback;
+}
+
+bool Material::HasFloat(const std::string& name) const {
+  for (auto& f : floats)
+    if (f.name == name) return true;
+  return false;
+}
+
+void Material::SetColor(const std::string& name, const Color& value) {
+  if (name == "_Color") {
+    color = value;
+    return;
+  }
+  for (auto& c : colors)
+    if (c.name == name) {
+      c.value = value;
+      return;
+    }
+  colors.push_back({name, value});
+}
+
+Color Material::GetColor(const std::string& name) const {
+  if (name == "_Color") return color;
+  for (auto& c : colors)
+    if (c.name == name) return c.value;
+  return Color::Black();
+}
+
+void Material::SetTexture(const std::string& name, const std::string& textureName) {
+  if (name == "_MainTex") {
+    texture = textureName;
+    mainSource_.reset();
+    mainResolved_.clear();
+    for (auto& t : textures)
+      if (t.name == name) t.source.reset();
+    std::erase_if(textures, [&](const MaterialTexture& t) { return t.name == name; });
+    return;
+  }
+  for (auto& t : textures)
+    if (t.name == name) {
+      t.texture = textureName;
+      t.source.reset();
+      return;
+    }
+  textures.push_back({name, textureName, nullptr});
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<TextureSource> source) {
+  for (auto& t : textures)
+    if (t.name == name) {
+      t.source = std::move(source);
+      return;
+    }
+  textures.push_back({name, "", std::move(source)});
+}
+
+std::shared_ptr<TextureSource> Material::ResolveTexture(const std::string& name) {
+  if (name.empty()) return nullptr;
+  if (auto rt = RenderTexture::Find(name)) return rt;
+  return Texture::Find(name);
+}
+
+std::shared_ptr<TextureSource> Material::GetTexture(const std::string& name) const {
+  for (auto& t : textures)
+    if (t.name == name) return t.source ? t.source : ResolveTexture(t.texture);
+  if (name == "_MainTex") {
+    if (mainResolved_ != texture || (!mainSource_ && !texture.empty())) {
+      mainSource_ = ResolveTexture(texture);
+      mainResolved_ = texture;
+    }
+    return mainSource_;
+  }
+  return nullptr;
+}
+
+bool Material::IsTransparent() const {
+  if (queue == RenderQueue::Transparent) return true;
+  if (queue == RenderQueue::Opaque) return false;
+  return color.a < 0.999f;
+}
+
+void Material::Apply(Shader& program) const {
+  if (!Gpu::Available()) return;
+  program.SetVec4("_Color", color.ToVec4());
+  program.SetVec4("_MainTex_ST", Vec4(tiling, offset));
+  for (auto& f : floats) program.SetFloat(f.name, f.value);
+  for (auto& c : colors) program.SetVec4(c.name, c.value.ToVec4());
+  int unit = 0;
+  auto bind = [&](const std::string& uniform, TextureSource* src) {
+    if (program.Location(uniform) < 0) return;
+    unsigned tex = src ? src->glTexture() : 0;
+    if (!tex) tex = Texture::White()->glTexture();
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    program.SetInt(uniform, unit);
+    ++unit;
+  };
+  bool mainInList = false;
+  for (auto& t : textures) mainInList |= t.name == "_MainTex";
+  if (!mainInList) bind("_MainTex", GetTexture("_MainTex").get());
+  for (auto& t : textures) bind(t.name, (t.source ? t.source : ResolveTexture(t.texture)).get());
+  glActiveTexture(GL_TEXTURE0);
+}
+
+}  // namespace engine

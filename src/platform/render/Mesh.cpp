@@ -1,0 +1,364 @@
+#include "platform/render/Mesh.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <set>
+#include <sstream>
+#include <tuple>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Gpu.h"
+
+namespace engine {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+// Generated shapes are built from normals first; this turns any triangle whose winding
+// disagrees with its normals, so back-face culling never eats a generated face.
+void OrientByNormals(const std::vector<Vertex>& v, std::vector<uint32_t>& idx) {
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const Vertex &a = v[idx[i]], &b = v[idx[i + 1]], &c = v[idx[i + 2]];
+    Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+    if (glm::dot(n, a.normal + b.normal + c.normal) < 0) std::swap(idx[i + 1], idx[i + 2]);
+  }
+}
+
+// Rings of vertices joined by quads: ring k has segments+1 vertices (the seam is doubled so
+// texture coordinates wrap).
+void JoinRings(std::vector<uint32_t>& idx, uint32_t first, int rings, int segments) {
+  for (int r = 0; r < rings - 1; ++r)
+    for (int s = 0; s < segments; ++s) {
+      uint32_t a = first + r * (segments + 1) + s, b = a + 1;
+      uint32_t c = a + (segments + 1), d = c + 1;
+      idx.insert(idx.end(), {a, c, d, a, d, b});
+    }
+}
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+Mesh::Mesh(std::vector<Vertex> vertices, std::vector<uint32_t> indices) { Set(std::move(vertices), std::move(indices)); }
+
+Mesh::~Mesh() {
+  if (gpuId_) Gpu::Unregister(gpuId_);
+  if (Gpu::Available()) ReleaseGpu();
+}
+
+void Mesh::Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
+  vertices_ = std::move(vertices);
+  indices_ = std::move(indices);
+  std::erase_if(indices_, [n = vertices_.size()](uint32_t i) { return i >= n; });
+  indices_.resize(indices_.size() / 3 * 3);
+  ComputeBounds();
+  dirty_ = true;
+  if (!gpuId_) gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
+}
+
+void Mesh::ComputeBounds() {
+  if (vertices_.empty()) {
+    min_ = max_ = boundsCenter_ = Vec3(0);
+    boundsRadius_ = 0;
+    return;
+  }
+  min_ = max_ = vertices_[0].position;
+  for (const Vertex& v : vertices_) {
+    min_ = glm::min(min_, v.position);
+    max_ = glm::max(max_, v.position);
+  }
+  boundsCenter_ = (min_ + max_) * 0.5f;
+  boundsRadius_ = 0;
+  for (const Vertex& v : vertices_) boundsRadius_ = std::max(boundsRadius_, glm::length(v.position - boundsCenter_));
+}
+
+std::shared_ptr<Mesh> Mesh::Box() {
+  std::vector<Vertex> v;
+  std::vector<uint32_t> idx;
+  const Vec3 normals[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  for (const Vec3& n : normals) {
+    Vec3 up = std::abs(n.y) > 0.5f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+    Vec3 u = glm::cross(up, n);  // cross(u, up) == n: corners below run counter-clockwise
+    auto base = static_cast<uint32_t>(v.size());
+    const float cu[4] = {-1, 1, 1, -1}, cv[4] = {-1, -1, 1, 1};
+    for (int k = 0; k < 4; ++k)
+      v.push_back({(n + u * cu[k] + up * cv[k]) * 0.5f, n, {(cu[k] + 1) * 0.5f, (cv[k] + 1) * 0.5f}});
+    idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  OrientByNormals(v, idx);
+  return std::make_shared<Mesh>(std::move(v), std::move(idx));
+}
+
+std::shared_ptr<Mesh> Mesh::Plane() {
+  std::vector<Vertex> v;
+  std::vector<uint32_t> idx;
+  const int n = 10;  // one quad per metre keeps per-vertex data useful to shaders that want it
+  for (int j = 0; j <= n; ++j)
+    for (int i = 0; i <= n; ++i) {
+      float x = -5.0f + 10.0f * i / n, z = -5.0f + 10.0f * j / n;
+      v.push_back({{x, 0, z}, {0, 1, 0}, {static_cast<float>(i) / n, static_cast<float>(j) / n}});
+    }
+  JoinRings(idx, 0, n + 1, n);
+  OrientByNormals(v, idx);
+  return std::make_shared<Mesh>(std::move(v), std::move(idx));
+}
+
+std::shared_ptr<Mesh> Mesh::Quad() {
+  std::vector<Vertex> v = {{{-0.5f, -0.5f, 0}, {0, 0, -1}, {0, 0}},
+                           {{0.5f, -0.5f, 0}, {0, 0, -1}, {1, 0}},
+                           {{0.5f, 0.5f, 0}, {0, 0, -1}, {1, 1}},
+                           {{-0.5f, 0.5f, 0}, {0, 0, -1}, {0, 1}}};
+  std::vector<uint32_t> idx = {0, 1, 2, 0, 2, 3};
+  OrientByNormals(v, idx);
+  return std::make_shared<Mesh>(std::move(v), std::move(idx));
+}
+
+std::shared_ptr<Mesh> Mesh::Cylinder(int segments) {
+  segments = std::max(3, segments);
+  std::vector<Vertex> v;
+  std::vector<uint32_t> idx;
+  for (int ring = 0; ring < 2; ++ring) {
+    float y = ring == 0 ? -1.0f : 1.0f;
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2 * kPi * s / segments;
+      Vec3 n(std::cos(a), 0, std::sin(a));
+      v.push_back({{n.x * 0.5f, y, n.z * 0.5f}, n, {static_cast<float>(s) / segments, static_cast<float>(ring)}});
+    }
+  }
+  JoinRings(idx, 0, 2, segments);
+  for (int cap = 0; cap < 2; ++cap) {
+    float y = cap == 0 ? -1.0f : 1.0f;
+    Vec3 n(0, y, 0);
+    auto centre = static_cast<uint32_t>(v.size());
+    v.push_back({{0, y, 0}, n, {0.5f, 0.5f}});
+    for (int s = 0; s <= segments; ++s) {
+      float a = 2 * kPi * s / segments;
+      float c = std::cos(a), d = std::sin(a);
+      v.push_back({{c * 0.5f, y, d * 0.5f}, n, {0.5f + c * 0.5f, 0.5f + d * 0.5f}});
+    }
+    for (int s = 0; s < segments; ++s) idx.insert(idx.end(), {centre, centre + 1 + s, centre + 2 + s});
+  }
+  OrientByNormals(v, idx);
+  return std::make_shared<Mesh>(std::move(v), std::move(idx));
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere(int segments, int rings) {
+  segments = std::max(3, segments);
+  rings = std::max(2, rings);
+  std::vector<Vertex> v;
+  std::vector<uint32_t> idx;
+  for (int r = 0; r <= rings; ++r) {
+    float t = kPi * r / rings;
+    // Exact poles, so the triangles that collapse there are found and dropped.
+    float st = (r == 0 || r == rings) ? 0.0f : std::sin(t), ct = r == 0 ? 1.0f : (r == rings ? -1.0f : std::cos(t));
+    for (int s = 0; s <= segments; ++s) {
+      float p = 2 * kPi * s / segments;
+      Vec3 n(st * std::cos(p), ct, st * std::sin(p));
+      v.push_back({n * 0.5f, n, {static_cast<float>(s) / segments, 1.0f - static_cast<float>(r) / rings}});
+    }
+  }
+  JoinRings(idx, 0, rings + 1, segments);
+  // Triangles that collapse at the poles are dropped.
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
+  }
+  OrientByNormals(v, kept);
+  return std::make_shared<Mesh>(std::move(v), std::move(kept));
+}
+
+std::shared_ptr<Mesh> Mesh::Capsule(int segments, int ringsPerCap) {
+  segments = std::max(3, segments);
+  ringsPerCap = std::max(1, ringsPerCap);
+  std::vector<Vertex> v;
+  std::vector<uint32_t> idx;
+  const int rings = 2 * (ringsPerCap + 1);
+  // Two hemispheres 1 apart; their equators, joined, make the straight middle.
+  for (int r = 0; r < rings; ++r) {
+    bool top = r <= ringsPerCap;
+    int k = top ? r : r - (ringsPerCap + 1);
+    float t = top ? 0.5f * kPi * k / ringsPerCap : 0.5f * kPi + 0.5f * kPi * k / ringsPerCap;
+    float yOff = top ? 0.5f : -0.5f;
+    bool pole = r == 0 || r == rings - 1;
+    float st = pole ? 0.0f : std::sin(t), ct = r == 0 ? 1.0f : (r == rings - 1 ? -1.0f : std::cos(t));
+    for (int s = 0; s <= segments; ++s) {
+      float p = 2 * kPi * s / segments;
+      Vec3 n(st * std::cos(p), ct, st * std::sin(p));
+      Vec3 pos = n * 0.5f + Vec3(0, yOff, 0);
+      v.push_back({pos, n, {static_cast<float>(s) / segments, (pos.y + 1.0f) * 0.5f}});
+    }
+  }
+  JoinRings(idx, 0, rings, segments);
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
+  }
+  OrientByNormals(v, kept);
+  return std::make_shared<Mesh>(std::move(v), std::move(kept));
+}
+
+std::shared_ptr<Mesh> Mesh::LoadObj(const std::string& text, const std::string& where) {
+  std::vector<Vec3> pos, nor;
+  std::vector<Vec2> uvs;
+  std::vector<Vertex> verts;
+  std::vector<uint32_t> idx;
+  std::map<std::tuple<int, int, int>, uint32_t> seen;
+  bool missingNormals = false;
+  std::istringstream in(text);
+  std::string line;
+  int lineNo = 0;
+  auto fail = [&](const std::string& why) {
+    Log::Error("Mesh: " + where + ":" + std::to_string(lineNo) + ": " + why);
+    return nullptr;
+  };
+  auto resolve = [](int i, size_t n) { return i < 0 ? static_cast<int>(n) + i : i - 1; };
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream ls(line);
+    std::string tag;
+    if (!(ls >> tag)) continue;
+    if (tag == "v") {
+      Vec3 p;
+      if (!(ls >> p.x >> p.y >> p.z)) return fail("a vertex needs three numbers");
+      pos.push_back(p);
+    } else if (tag == "vn") {
+      Vec3 n;
+      if (!(ls >> n.x >> n.y >> n.z)) return fail("a normal needs three numbers");
+      nor.push_back(glm::length(n) > 0 ? glm::normalize(n) : Vec3(0, 1, 0));
+    } else if (tag == "vt") {
+      Vec2 t;
+      if (!(ls >> t.x >> t.y)) return fail("a texture coordinate needs two numbers");
+      uvs.push_back(t);
+    } else if (tag == "f") {
+      std::vector<uint32_t> face;
+      std::string tok;
+      while (ls >> tok) {
+        int vi = 0, ti = 0, ni = 0;
+        size_t s1 = tok.find('/');
+        try {
+          vi = std::stoi(tok.substr(0, s1));
+          if (s1 != std::string::npos) {
+            size_t s2 = tok.find('/', s1 + 1);
+            std::string t = tok.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1);
+            if (!t.empty()) ti = std::stoi(t);
+            if (s2 != std::string::npos && s2 + 1 < tok.size()) ni = std::stoi(tok.substr(s2 + 1));
+          }
+        } catch (const std::exception&) {
+          return fail("bad face corner '" + tok + "'");
+        }
+        int v = resolve(vi, pos.size());
+        int t = ti ? resolve(ti, uvs.size()) : -1;
+        int n = ni ? resolve(ni, nor.size()) : -1;
+        if (v < 0 || v >= static_cast<int>(pos.size()) || t >= static_cast<int>(uvs.size()) ||
+            n >= static_cast<int>(nor.size()))
+          return fail("face corner '" + tok + "' names a missing vertex");
+        if (n < 0) missingNormals = true;
+        auto key = std::make_tuple(v, t, n);
+        auto it = seen.find(key);
+        if (it == seen.end()) {
+          it = seen.emplace(key, static_cast<uint32_t>(verts.size())).first;
+          verts.push_back({pos[v], n >= 0 ? nor[n] : Vec3(0), t >= 0 ? uvs[t] : Vec2(0)});
+        }
+        face.push_back(it->second);
+      }
+      if (face.size() < 3) return fail("a face needs three corners");
+      for (size_t k = 1; k + 1 < face.size(); ++k) idx.insert(idx.end(), {face[0], face[k], face[k + 1]});
+    }
+    // Other records (o, g, s, usemtl, mtllib) carry nothing the renderer uses.
+  }
+  if (idx.empty()) return fail("no faces");
+  if (missingNormals) {
+    // Flat normals: every triangle gets its own corners.
+    std::vector<Vertex> flat;
+    std::vector<uint32_t> flatIdx;
+    for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+      Vertex a = verts[idx[i]], b = verts[idx[i + 1]], c = verts[idx[i + 2]];
+      Vec3 n = glm::cross(b.position - a.position, c.position - a.position);
+      n = glm::length(n) > 0 ? glm::normalize(n) : Vec3(0, 1, 0);
+      a.normal = b.normal = c.normal = n;
+      auto base = static_cast<uint32_t>(flat.size());
+      flat.insert(flat.end(), {a, b, c});
+      flatIdx.insert(flatIdx.end(), {base, base + 1, base + 2});
+    }
+    return std::make_shared<Mesh>(std::move(flat), std::move(flatIdx));
+  }
+  return std::make_shared<Mesh>(std::move(verts), std::move(idx));
+}
+
+std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<Mesh>> cache;
+  static std::set<std::string> missing;
+  std::string key = Lower(name);
+  if (auto it = cache.find(key); it != cache.end()) return it->second;
+  if (key == "cube") key = "box";
+  if (auto it = cache.find(key); it != cache.end()) return cache[Lower(name)] = it->second;
+  std::shared_ptr<Mesh> mesh;
+  if (key == "box") mesh = Box();
+  else if (key == "plane") mesh = Plane();
+  else if (key == "quad") mesh = Quad();
+  else if (key == "cylinder") mesh = Cylinder();
+  else if (key == "sphere") mesh = Sphere();
+  else if (key == "capsule") mesh = Capsule();
+  else {
+    std::string rel = name;
+    if (rel.rfind("models/", 0) != 0) rel = "models/" + rel;
+    if (rel.find('.', 7) == std::string::npos) rel += ".obj";
+    if (auto text = Resources::ReadText(rel)) mesh = LoadObj(*text, Resources::Path(rel).string());
+    else if (missing.insert(name).second)
+      Log::Error("Mesh: no shape or model '" + name + "' (" + Resources::Path(rel).string() + ")");
+  }
+  if (mesh) cache[key] = cache[Lower(name)] = mesh;
+  return mesh;
+}
+
+bool Mesh::Draw() {
+  if (!Gpu::Available() || indices_.empty()) return false;
+  if (!vao_) {
+    glGenVertexArrays(1, &vao_);
+    glGenBuffers(1, &vbo_);
+    glGenBuffers(1, &ebo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    dirty_ = true;
+  } else {
+    glBindVertexArray(vao_);
+  }
+  if (dirty_) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
+                 GL_STATIC_DRAW);
+    dirty_ = false;
+  }
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  return true;
+}
+
+void Mesh::ReleaseGpu() {
+  if (vao_) glDeleteVertexArrays(1, &vao_);
+  if (vbo_) glDeleteBuffers(1, &vbo_);
+  if (ebo_) glDeleteBuffers(1, &ebo_);
+  vao_ = vbo_ = ebo_ = 0;
+  dirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/render/MeshRenderer.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+std::vector<MeshRenderer*>& Live() {
+  static std::vector<MeshRenderer*> v;
+  return v;
+}
+}  // namespace
+
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) { t.Field("material", &MeshRenderer::material_); }
+VG_REGISTER_COMPONENT(MeshRenderer);
+
+MeshRenderer::~MeshRenderer() { std::erase(Live(), this); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::All() { return Live(); }
+
+void MeshRenderer::OnEnable() {
+  if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
+}
+
+void MeshRenderer::OnDisable() { std::erase(Live(), this); }
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// The 3D renderer: every frame, after LateUpdate, draws each enabled camera in depth order,
+// runs the cameras' picture effects and outlines, then the overlay passes (the interface).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Math.h"
+#include "platform/render/Image.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+class RenderTexture;
+class Shader;
+class Window;
+class TextureSource;
+
+/// Created with Engine::GetModule<Renderer>(). In a headless engine it never touches GL (the
+/// components still work: their fields can be set and read). Otherwise it uses the engine's
+/// Window module, opening a default window when none is open yet.
+///
+/// Frame: OnLateUpdate (priority 100) draws cameras and overlays into the screen buffer; the
+/// FramePresenter module (priority 1000) copies that buffer to the window and swaps, so
+/// anything between the two (a screenshot, a late overlay) sees the finished picture.
+class Renderer : public EngineModule {
+ public:
+  static constexpr int kMaxLights = 8;
+
+  Renderer();
+  ~Renderer() override;
+
+  /// The current engine's renderer, or null when none was made.
+  static Renderer* Current();
+
+  /// True when a GL context is there and frames are drawn.
+  bool active() const { return active_; }
+  /// Size of the screen picture in pixels (0 when not active).
+  int width() const;
+  int height() const;
+
+  /// Draws everything (what OnLateUpdate does).
+  void RenderFrame();
+  /// Shows the finished picture in the window.
+  void Present();
+
+  // ------------------------------------------------------------ overlays (interface)
+  /// `draw(width, height)` runs every frame after all cameras, lowest `order` first, with the
+  /// screen buffer bound, the viewport covering it, depth test and culling off, and alpha
+  /// blending (SRC_ALPHA, ONE_MINUS_SRC_ALPHA) on. Do not bind framebuffer 0: call
+  /// BindScreen() after drawing into a picture buffer of your own. Returns an id for removal.
+  int AddOverlayPass(int order, std::function<void(int width, int height)> draw);
+  void RemoveOverlayPass(int id);
+  /// Binds the screen buffer and sets the viewport to all of it.
+  void BindScreen();
+  /// Draws one triangle covering the viewport (no vertex inputs: the vertex shader places it
+  /// from gl_VertexID, as shaders/Hidden/Blit.vert does).
+  void DrawFullScreenTriangle();
+  /// Counts draws made outside the renderer (overlays) in the frame's statistics.
+  void CountDraw(int triangles);
+
+  // ------------------------------------------------------------ pictures
+  /// The screen picture as it will be shown (top row first); empty when not active.
+  Image CaptureScreen();
+  /// Writes the screen picture to a PNG file; false (logged, and said in `error`) when
+  /// headless or unwritable.
+  bool Screenshot(const std::string& path, std::string* error = nullptr);
+
+  struct Stats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int cameras = 0;
+    int lights = 0;
+  };
+  /// What the last RenderFrame drew.
+  const Stats& lastFrameStats() const { return last_; }
+
+  void OnLateUpdate(float dt) override;
+  int Priority() const override { return 100; }
+
+ private:
+  struct FrameSettings;
+  struct CameraBuffers;
+  struct DrawItem;
+  void RenderCamera(Camera& camera, const FrameSettings& settings);
+  void ReadSettings(FrameSettings& s);
+  void SetSharedUniforms(Shader& shader, const FrameSettings& s, const Mat4& view, const Mat4& proj,
+                         const Vec3& eye);
+  void DrawOutlines(Camera& camera, RenderTexture& target, const FrameSettings& s, const Mat4& view,
+                    const Mat4& proj, const Vec3& eye);
+  void RunEffects(Camera& camera, RenderTexture& source, RenderTexture* finalTarget, int vx, int vy, int vw, int vh);
+  void Blit(Shader& shader, TextureSource& source);
+  void EnsureScreen();
+  void ReleaseGpu();
+
+  Window* window_ = nullptr;
+  bool active_ = false;
+  std::shared_ptr<RenderTexture> screen_;
+  std::shared_ptr<RenderTexture> outlineMask_;
+  std::unordered_map<const Camera*, std::unique_ptr<CameraBuffers>> cameraBuffers_;
+  unsigned emptyVao_ = 0;
+  int gpuId_ = 0;
+  uint64_t stamp_ = 0;
+  Stats stats_, last_;
+  struct Overlay {
+    int id;
+    int order;
+    std::function<void(int, int)> draw;
+  };
+  std::vector<Overlay> overlays_;
+  int nextOverlayId_ = 1;
+};
+
+/// Presents the renderer's picture at the very end of the frame's late hooks.
+class FramePresenter : public EngineModule {
+ public:
+  void OnLateUpdate(float dt) override;
+  int Priority() const override { return 1000; }
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// A GPU program found by name in assets/shaders/ (NAME.vert + NAME.frag), written as GLSL
+// "#version 330 core" and turned into "#version 300 es" when the context is OpenGL ES.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+/// A shader with only NAME.frag gets shaders/Hidden/Blit.vert (picture effects).
+/// Sources may `#include "common/lighting.glsl"` (paths under assets/shaders/). Vertex inputs
+/// use fixed locations: 0 position, 1 normal, 2 texture coordinate.
+class Shader {
+ public:
+  Shader(std::string name, std::string vertexSource, std::string fragmentSource);
+  ~Shader();
+  Shader(const Shader&) = delete;
+  Shader& operator=(const Shader&) = delete;
+
+  /// The shader called `name` ("Standard", "Hidden/VHS"), read once and cached; null (logged
+  /// once with the file names) when its files are missing.
+  static std::shared_ptr<Shader> Find(const std::string& name);
+  /// The magenta program drawn in place of one that is missing or does not compile.
+  static std::shared_ptr<Shader> Error();
+  /// Forgets cached sources so the next Find reads the files again.
+  static void ClearCache();
+
+  const std::string& name() const { return name_; }
+  /// Compiles on first use; false when it does not compile (the log says why, once).
+  bool Compile();
+  bool failed() const { return failed_; }
+  /// Makes it the current program; false when it cannot be used.
+  bool Use();
+  unsigned glProgram() const { return program_; }
+
+  /// Location of a uniform, -1 when the program has none by that name (cached).
+  int Location(const std::string& uniform);
+  void SetInt(const std::string& uniform, int v);
+  void SetFloat(const std::string& uniform, float v);
+  void SetVec2(const std::string& uniform, const Vec2& v);
+  void SetVec3(const std::string& uniform, const Vec3& v);
+  void SetVec4(const std::string& uniform, const Vec4& v);
+  void SetMat4(const std::string& uniform, const Mat4& m);
+
+  /// The renderer marks which frame and camera last set this program's shared uniforms.
+  uint64_t stamp = 0;
+
+  /// Source with its version line made right for the context and includes expanded.
+  static std::string Prepare(const std::string& source, bool gles, const std::string& where);
+
+ private:
+  void ReleaseGpu();
+
+  std::string name_, vertexSource_, fragmentSource_;
+  unsigned program_ = 0;
+  bool failed_ = false;
+  std::unordered_map<std::string, int> locations_;
+  int gpuId_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "platform/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <set>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Gpu.h"
+
+namespace engine {
+namespace {
+std::map<std::string, std::shared_ptr<Texture>>& Cache() {
+  static std::map<std::string, std::shared_ptr<Texture>> c;
+  return c;
+}
+std::set<std::string>& Missing() {
+  static std::set<std::string> m;
+  return m;
+}
+}  // namespace
+
+Texture::Texture(Image image, Filter filter, Wrap wrap) : image_(std::move(image)), filter_(filter), wrap_(wrap) {
+  if (image_.empty()) image_ = Image(1, 1, Color(1, 0, 1, 1));  // a visible mark for a bad picture
+  gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
+}
+
+Texture::~Texture() {
+  Gpu::Unregister(gpuId_);
+  if (Gpu::Available()) ReleaseGpu();
+}
+
+std::shared_ptr<Texture> Texture::Find(const std::string& name) {
+  if (name.empty()) return nullptr;
+  auto& cache = Cache();
+  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::string rel = "textures/" + name;
+  if (name.find('.') == std::string::npos) rel += ".png";
+  if (!Resources::Exists(rel)) {
+    if (Missing().insert(name).second) Log::Error("Texture: no picture '" + name + "' (" + Resources::Path(rel).string() + ")");
+    return nullptr;
+  }
+  Image img = Image::LoadFile(Resources::Path(rel).string());
+  if (img.empty()) return nullptr;
+  auto tex = std::make_shared<Texture>(std::move(img));
+  cache[name] = tex;
+  return tex;
+}
+
+void Texture::Register(const std::string& name, std::shared_ptr<Texture> texture) {
+  Cache()[name] = std::move(texture);
+  Missing().erase(name);
+}
+
+std::shared_ptr<Texture> Texture::White() {
+  static std::shared_ptr<Texture> white = std::make_shared<Texture>(Image(1, 1, Color::White()), Filter::Nearest);
+  return white;
+}
+
+void Texture::SetImage(Image image) {
+  image_ = image.empty() ? Image(1, 1, Color(1, 0, 1, 1)) : std::move(image);
+  dirty_ = true;
+}
+
+unsigned Texture::glTexture() {
+  if (!Gpu::Available()) return 0;
+  if (!tex_) glGenTextures(1, &tex_);
+  if (dirty_) {
+    glBindTexture(GL_TEXTURE_2D, tex_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Image upright = image_;  // GL's first row is the bottom one
+    upright.FlipVertically();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 upright.pixels.data());
+    bool mips = filter_ == Filter::Linear && image_.width > 1 && image_.height > 1;
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    GLint minF = filter_ == Filter::Nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    GLint magF = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
+    GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minF);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magF);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    dirty_ = false;
+  }
+  return tex_;
+}
+
+void Texture::ReleaseGpu() {
+  if (tex_) glDeleteTextures(1, &tex_);
+  tex_ = 0;
+  dirty_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,314 @@
+// What the screen shows: culling masks, opacity, lights, fog, picture buffers, clear settings,
+// draw order, picture effects and outlines, checked on read-back pixels.
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "platform/core/Time.h"
+#include "platform/render/Outline.h"
+#include "platform/render/PictureEffect.h"
+#include "platform/render/RenderTexture.h"
+
+using namespace engine;
+using test::Near;
+using test::RenderFixture;
+
+namespace {
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
+}
+
+class RenderPixels : public RenderFixture {};
+
+TEST_F(RenderPixels, CullingMaskLeavesOutOtherLayers) {
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 5}, kGreen, {20, 20, 1});  // backdrop on layer 0
+  MeshRenderer* front = AddShape("box", {0, 0, 0}, kRed);
+  front->gameObject()->SetLayer(9);
+  struct Case {
+    int mask;
+    Color want;
+  } cases[] = {{-1, kRed}, {~(1 << 9), kGreen}, {1 << 9, kRed}, {1 << 0, kGreen}};
+  for (const Case& c : cases) {
+    cam->cullingMask = c.mask;
+    EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), c.want)) << "mask " << c.mask;
+  }
+  // The layer is read every frame: moving the object onto a drawn layer shows it.
+  cam->cullingMask = 1 << 0;
+  front->gameObject()->SetLayer(0);
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed));
+}
+
+TEST_F(RenderPixels, MaterialOpacityShowsWhatIsBehind) {
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 5}, kGreen, {20, 20, 1});
+  MeshRenderer* glass = AddShape("quad", {0, 0, 0}, {1, 0, 0, 0}, {3, 3, 1});
+  struct Case {
+    float alpha;
+    Color want;
+  } cases[] = {{0.0f, kGreen}, {0.5f, {0.5f, 0.5f, 0}}, {1.0f, kRed}};
+  for (const Case& c : cases) {
+    glass->material().color.a = c.alpha;
+    EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, 0}), c.want, 0.04f)) << "alpha " << c.alpha;
+  }
+  // An opaque material ignores its alpha: nothing behind shows.
+  glass->material().color.a = 0.0f;
+  glass->material().queue = RenderQueue::Opaque;
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, 0}), kRed));
+}
+
+TEST_F(RenderPixels, EveryShapeIsSeenFromOutside) {
+  // Back faces are culled, so a shape whose faces wind the wrong way vanishes from some side.
+  struct Case {
+    const char* mesh;
+    bool closed;
+  } cases[] = {{"box", true}, {"sphere", true}, {"cylinder", true}, {"capsule", true}, {"plane", false},
+               {"quad", false}};
+  for (const Case& c : cases) {
+    engine_->scenes().CreateEmptyScene(c.mesh);
+    AddShape(c.mesh, {0, 0, 0}, kRed, {0.5f, 0.5f, 0.5f});
+    Camera* cam = AddCamera();
+    std::vector<std::pair<Vec3, Vec3>> views;  // position, euler
+    if (c.closed)
+      views = {{{0, 0, -4}, {0, 0, 0}},  {{0, 0, 4}, {0, 180, 0}}, {{4, 0, 0}, {0, -90, 0}},
+               {{-4, 0, 0}, {0, 90, 0}}, {{0, 4, 0}, {90, 0, 0}},  {{0, -4, 0}, {-90, 0, 0}}};
+    else if (std::string(c.mesh) == "plane")
+      views = {{{0, 4, 0}, {90, 0, 0}}};
+    else
+      views = {{{0, 0, -4}, {0, 0, 0}}};
+    for (auto& [pos, euler] : views) {
+      cam->transform().SetLocalPosition(pos);
+      cam->transform().SetLocalEulerAngles(euler);
+      EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, 0}), kRed))
+          << c.mesh << " from " << pos.x << "," << pos.y << "," << pos.z;
+    }
+  }
+}
+
+TEST_F(RenderPixels, LightsBrightenTheSidesTheyReach) {
+  Camera* cam = AddCamera({0, 0, -6});
+  MeshRenderer* ball = AddShape("sphere", {0, 0, 0}, kWhite, {3, 3, 3}, "Standard");
+  (void)ball;
+  scene().mutableSettings()["render"] = {{"ambientColor", {0.05, 0.05, 0.05}}};
+  auto* lightGo = GameObject::Create("Luz");
+  Light* light = lightGo->AddComponent<Light>();
+  const Vec3 right{1.2f, 0, -0.8f}, left{-1.2f, 0, -0.8f};
+  auto bright = [](const Color& c) { return c.r + c.g + c.b; };
+
+  // A directional light shining towards -X lights the +X side.
+  light->type = LightType::Directional;
+  lightGo->transform().SetLocalEulerAngles({0, -90, 0});
+  Image img = Frame();
+  EXPECT_GT(bright(PixelAt(img, *cam, right)), bright(PixelAt(img, *cam, left)) + 1.0f);
+  EXPECT_TRUE(Near(PixelAt(img, *cam, left), {0.05f, 0.05f, 0.05f}, 0.03f)) << "the far side shows only ambient";
+
+  // A point light on the left, out of range, does nothing; in range it lights the left side.
+  light->type = LightType::Point;
+  lightGo->transform().SetLocalPosition({-4, 0, -1});
+  light->range = 1.0f;
+  img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, left), {0.05f, 0.05f, 0.05f}, 0.03f));
+  light->range = 10.0f;
+  img = Frame();
+  EXPECT_GT(bright(PixelAt(img, *cam, left)), bright(PixelAt(img, *cam, right)) + 0.5f);
+
+  // A spot light lights only inside its cone.
+  light->type = LightType::Spot;
+  light->spotAngle = 20.0f;
+  lightGo->transform().SetLocalPosition({-4, 0, -1});
+  lightGo->transform().LookAt({-1.2f, 0, -0.8f});
+  img = Frame();
+  float inside = bright(PixelAt(img, *cam, left));
+  lightGo->transform().LookAt({-4, 0, 5});  // pointing away
+  img = Frame();
+  EXPECT_GT(inside, bright(PixelAt(img, *cam, left)) + 0.5f);
+
+  // A disabled light is gone.
+  lightGo->transform().LookAt({-1.2f, 0, -0.8f});
+  light->SetEnabled(false);
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, left), {0.05f, 0.05f, 0.05f}, 0.03f));
+}
+
+TEST_F(RenderPixels, DistanceFogCoversFarObjects) {
+  Camera* cam = AddCamera({0, 0, 0});
+  AddShape("box", {-1, 0, 3}, kWhite);
+  AddShape("box", {2, 0, 30}, kWhite, {8, 8, 1});
+  scene().mutableSettings()["render"] = {
+      {"fog", true}, {"fogColor", {0, 0, 1}}, {"fogStart", 5}, {"fogEnd", 20}};
+  Image img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {-1, 0, 2.5f}), kWhite, 0.05f)) << "near: no fog";
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {2, 0, 29.5f}), kBlue, 0.05f)) << "beyond the fog's end: all fog";
+  // The colour form turns fog on as well.
+  scene().mutableSettings()["render"] = {{"fog", "#ff0000"}, {"fogStart", 5}, {"fogEnd", 20}};
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {2, 0, 29.5f}), kRed, 0.05f));
+}
+
+TEST_F(RenderPixels, CameraDrawsIntoAPictureShownByAMaterial) {
+  // A second camera sees only layer 9 (a red box) into "Vista"; the main camera sees a quad
+  // showing "Vista".
+  Camera* spy = AddCamera({50, 0, -3});
+  spy->cullingMask = 1 << 9;
+  spy->targetTexture = "Vista";
+  spy->targetWidth = 64;
+  spy->targetHeight = 64;
+  spy->depth = -1;
+  AddShape("box", {50, 0, 0}, kRed, {4, 4, 1})->gameObject()->SetLayer(9);
+
+  Camera* main = AddCamera();
+  main->cullingMask = ~(1 << 9);
+  MeshRenderer* screen = AddShape("quad", {0, 0, 0}, kWhite, {4, 3, 1});
+  screen->material().texture = "Vista";
+  Image img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *main, {0, 0, 0}), kRed));
+  auto rt = RenderTexture::Find("Vista");
+  ASSERT_NE(rt, nullptr);
+  EXPECT_EQ(rt->width(), 64);
+  EXPECT_TRUE(Near(rt->ReadPixels().At(32, 32), kRed));
+  // The material's colour tints the picture.
+  screen->material().color = kGreen;
+  EXPECT_TRUE(Near(PixelAt(Frame(), *main, {0, 0, 0}), kBlack));
+  RenderTexture::Forget("Vista");
+}
+
+TEST_F(RenderPixels, ClearSettingsAndDrawOrder) {
+  Camera* cam = AddCamera();
+  MeshRenderer* box = AddShape("box", {0, 0, 0}, kRed);
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed));
+  box->gameObject()->SetActive(false);
+  cam->clearFlags = CameraClear::Nothing;
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed)) << "clear Nothing: the last picture stays";
+  cam->clearFlags = CameraClear::Color;
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kBlack));
+
+  // Two cameras: the higher depth draws last. Clearing colour hides the first; depth only
+  // keeps it and draws its own objects over it.
+  box->gameObject()->SetActive(true);
+  Camera* top = AddCamera({0, 0, -5});
+  top->depth = 1;
+  top->cullingMask = 1 << 9;
+  top->backgroundColor = kBlue;
+  AddShape("box", {2, 0, 0}, kGreen)->gameObject()->SetLayer(9);
+  cam->cullingMask = ~(1 << 9);
+  Image img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {0, 0, -0.5f}), kBlue));
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {2, 0, -0.5f}), kGreen));
+  top->clearFlags = CameraClear::DepthOnly;
+  img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {0, 0, -0.5f}), kRed));
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {2, 0, -0.5f}), kGreen));
+  EXPECT_EQ(renderer_->lastFrameStats().cameras, 2);
+  // A disabled camera draws nothing.
+  top->SetEnabled(false);
+  img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {2, 0, -0.5f}), kBlack));
+  EXPECT_EQ(renderer_->lastFrameStats().cameras, 1);
+}
+
+namespace {
+// Sets its tint from a value changed between frames, as the game's effects do.
+class TintEffect : public PictureEffect {
+ public:
+  Color next = kRed;
+  int prepared = 0;
+  void PrepareMaterial() override {
+    material().color = next;
+    ++prepared;
+  }
+};
+}  // namespace
+
+TEST_F(RenderPixels, PictureEffectsRunAfterTheCameraWithParametersSetBeforeTheCopy) {
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 0}, kWhite, {3, 3, 1});
+  auto owned = std::make_unique<TintEffect>();
+  TintEffect* tint = owned.get();
+  cam->gameObject()->AddComponent(std::move(owned));
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed));
+  tint->next = kGreen;
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kGreen));
+  EXPECT_EQ(tint->prepared, 2);
+
+  // A second effect from the field table alone: a copy that keeps only blue, after the tint.
+  auto* second = cam->gameObject()->AddComponent<PictureEffect>();
+  second->material().color = {0, 0, 1, 1};
+  tint->next = {1, 1, 1, 1};
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kBlue));
+  tint->SetEnabled(false);
+  second->SetEnabled(false);
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kWhite));
+}
+
+TEST_F(RenderPixels, OutlineShowsThroughWalls) {
+  Camera* cam = AddCamera({0, 0, -6});
+  AddShape("box", {0, 0, 0}, {0.3f, 0.3f, 0.3f, 1}, {6, 6, 0.2f});  // the wall
+  MeshRenderer* hidden = AddShape("box", {0, 0, 2}, kRed);           // behind it
+  Outline* outline = hidden->gameObject()->AddComponent<Outline>();
+  outline->color = kGreen;
+  outline->width = 4;
+  // Just outside the hidden box's silhouette, as the camera sees it.
+  Image img = Frame();
+  Vec3 centre = cam->WorldToViewportPoint({0, 0, 1.5f}, static_cast<float>(kWidth) / kHeight);
+  Vec3 edge = cam->WorldToViewportPoint({0.5f, 0, 1.5f}, static_cast<float>(kWidth) / kHeight);
+  int cx = static_cast<int>(centre.x * kWidth), cy = static_cast<int>((1 - centre.y) * kHeight);
+  int ex = static_cast<int>(edge.x * kWidth) + 2;
+  EXPECT_TRUE(Near(img.At(ex, cy), kGreen)) << "outline beside the hidden box";
+  EXPECT_TRUE(Near(img.At(cx, cy), {0.3f, 0.3f, 0.3f, 1})) << "the wall still covers the box";
+  EXPECT_TRUE(Near(img.At(ex + 12, cy), {0.3f, 0.3f, 0.3f, 1})) << "the outline is only a rim";
+  // Not through walls: the hidden box gets no outline.
+  outline->throughWalls = false;
+  EXPECT_TRUE(Near(Frame().At(ex, cy), {0.3f, 0.3f, 0.3f, 1}));
+  outline->throughWalls = true;
+  outline->SetEnabled(false);
+  EXPECT_TRUE(Near(Frame().At(ex, cy), {0.3f, 0.3f, 0.3f, 1}));
+}
+
+TEST_F(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
+  Camera* cam = AddCamera();
+  cam->backgroundColor = kBlue;
+  AddShape("box", {0, 0, 0}, kRed);
+  Image shown = Frame();
+  std::string path = ::testing::TempDir() + "/vigilia_shot.png";
+  std::string error;
+  ASSERT_TRUE(renderer_->Screenshot(path, &error)) << error;
+  Image file = Image::LoadFile(path);
+  ASSERT_EQ(file.width, kWidth);
+  ASSERT_EQ(file.height, kHeight);
+  EXPECT_EQ(file.pixels, shown.pixels);
+  EXPECT_TRUE(Near(file.At(2, 2), kBlue));
+  EXPECT_TRUE(Near(file.At(kWidth / 2, kHeight / 2), kRed));
+  EXPECT_FALSE(renderer_->Screenshot("/no/such/dir/shot.png", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(RenderPixels, ResizingTheWindowResizesThePicture) {
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 0}, kRed);
+  window_->SetSize(200, 100);
+  Image img = Frame();
+  EXPECT_EQ(img.width, 200);
+  EXPECT_EQ(img.height, 100);
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {0, 0, -0.5f}), kRed));
+  EXPECT_EQ(renderer_->width(), 200);
+}
+
+TEST_F(RenderPixels, StatisticsCountDrawsAndTriangles) {
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 0}, kRed);
+  AddShape("box", {1, 0, 0}, kRed);
+  AddShape("box", {0, 0, -20}, kRed);  // behind the camera: culled by the view
+  Frame();
+  EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 2);
+  EXPECT_EQ(renderer_->lastFrameStats().triangles, 24);
+  int overlayCalls = 0;
+  int id = renderer_->AddOverlayPass(10, [&](int w, int h) {
+    EXPECT_EQ(w, kWidth);
+    EXPECT_EQ(h, kHeight);
+    ++overlayCalls;
+    renderer_->CountDraw(2);
+  });
+  Frame();
+  EXPECT_EQ(overlayCalls, 1);
+  EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 3);
+  renderer_->RemoveOverlayPass(id);
+  Frame();
+  EXPECT_EQ(overlayCalls, 1);
+  (void)cam;
+}
