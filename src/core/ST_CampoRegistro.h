@@ -37,6 +37,8 @@ class ST_CampoRegistro {
 
   const std::string& Nombre() const { return nombre_; }
   Tipo GetTipo() const { return tipo_; }
+  /// The number of flags of an array member; 0 for the others.
+  size_t Longitud(const T& registro) const { return tipo_ == Tipo::Banderas ? (registro.*banderas_).size() : 0; }
 
   /// Adds this member of `registro` to `objeto` (arrays become objects of their own in `doc`).
   void Escribir(engine::NrbfDocument& doc, engine::NrbfObject& objeto, const T& registro) const {

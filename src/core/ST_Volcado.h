@@ -26,11 +26,20 @@ class ST_Volcado {
       return false;
     }
     std::string_view miembro = asignacion.substr(0, igual);
-    // "member[LENGTH]" as the dump prints it is accepted too.
-    if (size_t corchete = miembro.find('['); corchete != std::string_view::npos && miembro.back() == ']')
+    // "member[LENGTH]" as the dump prints it is accepted too, when LENGTH is the array's.
+    std::string_view longitud;
+    if (size_t corchete = miembro.find('['); corchete != std::string_view::npos && miembro.back() == ']') {
+      longitud = miembro.substr(corchete + 1, miembro.size() - corchete - 2);
       miembro = miembro.substr(0, corchete);
-    for (const auto& campo : T::Campos())
-      if (campo.Nombre() == miembro) return campo.Asignar(registro, asignacion.substr(igual + 1), error);
+    }
+    for (const auto& campo : T::Campos()) {
+      if (campo.Nombre() != miembro) continue;
+      if (!longitud.empty() && longitud != std::to_string(campo.Longitud(registro))) {
+        error = campo.Nombre() + " is not an array of " + std::string(longitud) + " flags";
+        return false;
+      }
+      return campo.Asignar(registro, asignacion.substr(igual + 1), error);
+    }
     error = std::string(T::nombreClase) + " has no member '" + std::string(miembro) + "'";
     return false;
   }

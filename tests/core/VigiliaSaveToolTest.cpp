@@ -94,6 +94,7 @@ TEST_F(VigiliaSaveTool, RefusedChangesNameTheFileAndLeaveItUntouched) {
       {"set " + datos + " skinsPorObjeto=diez", "32-bit integer"},
       {"set " + datos + " skinsPorObjeto=99999999999", "32-bit integer"},
       {"set " + datos + " skinsGorro_Desbloqueado=101", "10 characters"},
+      {"set " + datos + " 'skinsGorro_Desbloqueado[12]=1000000000'", "not an array of 12"},
       {"set " + datos + " cartas_Desbloqueado=" + std::string(300, '2'), "300 characters"},
       {"set " + datos + " skinsArma_Seleccionado=2 activado", "member=value"},
       {"set " + anuncios + " activado=si", "true or false"},

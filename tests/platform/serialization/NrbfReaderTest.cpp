@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "NrbfFixtures.h"
 #include "platform/serialization/NrbfReader.h"
@@ -244,6 +245,27 @@ TEST(NrbfReader, TruncatedAndCorruptedFixturesGiveErrorsNotCrashes) {
         }
       }
   }
+}
+
+// Random damage of a few bytes at a time, with a fixed seed so a failure can be repeated.
+TEST(NrbfReader, RandomlyDamagedStreamsNeverCrash) {
+  std::mt19937 random(20261223);
+  size_t refused = 0;
+  for (const char* name : kFixtures) {
+    std::string bytes = nrbf_test::ReadFixture(name);
+    for (int round = 0; round < 2000; ++round) {
+      std::string damaged = bytes;
+      int changes = 1 + static_cast<int>(random() % 4);
+      for (int c = 0; c < changes; ++c) damaged[random() % damaged.size()] = static_cast<char>(random() % 256);
+      if (random() % 3 == 0) damaged.resize(random() % damaged.size());
+      NrbfReadResult r = NrbfReader::Read(damaged);
+      if (!r.Ok()) {
+        ++refused;
+        EXPECT_LE(r.errorOffset, damaged.size()) << r.error;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0u);
 }
 
 TEST(NrbfReader, HugeDeclaredSizesAreRefusedBeforeAllocating) {
