@@ -113,6 +113,18 @@ bool NavMeshAgent::Place(NavMesh& mesh, const Vec3& point, bool logFailure) {
   return true;
 }
 
+bool NavMeshAgent::Warp(const Vec3& position) {
+  NavMesh* mesh = CurrentMesh();
+  if (!mesh || !isActiveAndEnabled()) return false;
+  if (!Place(*mesh, position, false)) return false;
+  velocity_ = Vec3(0);
+  if (updatePosition) {
+    transform().SetPosition(position_ + Vec3(0, baseOffset, 0));
+    written_ = transform().position();
+  }
+  return true;
+}
+
 bool NavMeshAgent::SetDestination(const Vec3& target) {
   if (!isActiveAndEnabled() || !placed_ || !CurrentMesh()) return false;
   if (hasDestination_ && !pending_ && glm::distance(target, requested_) < 1e-4f) return true;

@@ -1,6 +1,7 @@
 // The agent size and voxel resolution a navigation mesh is baked with (a scene's "navigation" settings).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Json.h"
@@ -17,6 +18,7 @@ struct NavMeshBuildSettings {
   float cellHeight = 0.0f;     ///< vertical voxel size; 0 picks one from the climb
   int tileSize = 48;           ///< cells per tile side (tiles are rebuilt when obstacles change)
   int maxObstacles = 256;
+  uint32_t layerMask = 0xFFFFFFFFu;  ///< layers whose static colliders take part (doors may be left out)
 
   /// Reads a scene's "navigation" block; bad values are logged against `source` and replaced
   /// by the defaults above.

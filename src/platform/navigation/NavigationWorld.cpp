@@ -53,7 +53,7 @@ void NavigationWorld::OnSceneActivated(Scene& scene) {
   const Json navigation = settingsBlock.is_object() && settingsBlock.contains("navigation") ? settingsBlock["navigation"] : Json();
   const std::string source = "scene " + scene.name();
   const NavMeshBuildSettings settings = NavMeshBuildSettings::FromJson(navigation, source);
-  NavMeshSourceGeometry geometry = SceneNavGeometry::Collect(Engine::Current()->scenes().loadedScenes());
+  NavMeshSourceGeometry geometry = SceneNavGeometry::Collect(Engine::Current()->scenes().loadedScenes(), settings.layerMask);
   if (geometry.empty()) {
     // A menu or a comic has nothing to walk on; agents there simply wait.
     if (mesh_) SetMesh(nullptr);

@@ -1,6 +1,7 @@
 // Gathers the walkable static geometry of loaded scenes for the navigation bake.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/navigation/NavMeshSourceGeometry.h"
@@ -8,11 +9,15 @@
 namespace engine {
 
 class Scene;
+struct StaticGeometry;
 
-/// The triangles of the scenes' static colliders, in world space, as the bake wants them.
+/// Turns the physics service's static collision surfaces (the one description of static
+/// geometry the engine keeps) into bake input: colliders marked walkable give area 0, the
+/// others only block.
 class SceneNavGeometry {
  public:
-  static NavMeshSourceGeometry Collect(const std::vector<Scene*>& scenes);
+  static NavMeshSourceGeometry Collect(const std::vector<Scene*>& scenes, uint32_t layerMask);
+  static NavMeshSourceGeometry FromStaticGeometry(const StaticGeometry& geometry);
 };
 
 }  // namespace engine
