@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/UiMesh.h"
@@ -24,7 +25,24 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
       .Operation("SetSprite", &UiImage::SetSprite);
 }
 
+void UiImage::RegisterBuiltinSprites() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  // A white disc with a soft one-pixel rim: stick bases, knobs and radial gauges.
+  const int n = 128;
+  Image disc(n, n, Color::Clear());
+  const float r = n * 0.5f;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r);
+      disc.Set(x, y, {1, 1, 1, std::clamp(r - d, 0.0f, 1.0f)});
+    }
+  Texture::Register("ui_circle", std::make_shared<Texture>(std::move(disc), Texture::Filter::Linear, Texture::Wrap::Clamp));
+}
+
 void UiImage::CheckSprite() const {
+  RegisterBuiltinSprites();
   if (!sprite.empty() && !Texture::Find(sprite))
     Log::Error("ui: " + (gameObject() ? gameObject()->Path() : std::string("?")) + ": UiImage.sprite '" + sprite +
                "' names no texture; drawing its plain colour");
@@ -39,6 +57,7 @@ void UiImage::SetSprite(std::string name) {
 
 void UiImage::Populate(UiMesh& mesh, const UiDrawContext& ctx) const {
   // Names are looked up every frame: a picture buffer may be made or replaced at any time.
+  RegisterBuiltinSprites();
   unsigned gl = 0;
   if (source_) gl = source_->glTexture();
   else if (!renderTexture.empty()) {

@@ -22,7 +22,8 @@ class UiImage : public Graphic {
  public:
   static void Reflect(TypeBuilder<UiImage>& t);
 
-  /// A picture by texture name: a registered generated texture or assets/textures/NAME(.png).
+  /// A picture by texture name: a registered generated texture (such as the built-in
+  /// "ui_circle") or assets/textures/NAME(.png).
   /// Empty (and no picture buffer) draws the plain colour.
   std::string sprite;
   /// A camera's picture buffer by name; shown instead of the sprite when set.
@@ -39,6 +40,9 @@ class UiImage : public Graphic {
   const std::shared_ptr<TextureSource>& texture() const { return source_; }
 
   void Populate(UiMesh& mesh, const UiDrawContext& ctx) const override;
+
+  /// Pictures the engine makes itself: "ui_circle" (a white disc with a soft rim).
+  static void RegisterBuiltinSprites();
 
   /// The triangles of an image of `rect` (pixels) with the given fill; shared with the tests.
   static void BuildGeometry(UiMesh& mesh, const UiTexture& tex, const UiRect& rect, const Vec4& color,
