@@ -316,6 +316,15 @@ struct FieldCodec<std::vector<T>> {
   }
 };
 
+/// Any JSON value, kept as written (arguments of authored calls).
+template <>
+struct FieldCodec<Json> {
+  static constexpr FieldKind kind = FieldKind::String;
+  static void Read(Json& out, const Json& v, ReadContext&) { out = v; }
+  static Json Write(const Json& v, WriteContext&) { return v; }
+  static void Remap(Json&, const RemapContext&) {}
+};
+
 /// An optional value: null when unset.
 template <class T>
 struct FieldCodec<std::optional<T>> {
