@@ -1,4 +1,5 @@
 // What the interface draws on an offscreen window: fills, glyphs, markup colours, sprites.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "UiTestSupport.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
 #include "platform/render/Renderer.h"
@@ -33,6 +35,7 @@ class Pixels : public ::testing::Test {
     wo.width = kWidth;
     wo.height = kHeight;
     wo.hidden = true;
+    wo.gles = gles_;
     ASSERT_TRUE(engine_->GetModule<Window>().Open(wo)) << "no GL window (SDL_VIDEODRIVER=offscreen should give one)";
     renderer_ = &engine_->GetModule<Renderer>();
     ASSERT_TRUE(renderer_->active());
@@ -66,13 +69,35 @@ class Pixels : public ::testing::Test {
     return n;
   }
 
+  bool gles_ = false;
   std::unique_ptr<Engine> engine_;
   Renderer* renderer_ = nullptr;
   UiModule* ui_ = nullptr;
   GameObject* canvas_ = nullptr;
 };
 
+// The phones get OpenGL ES 3.0: the same shaders must compile and draw there.
+class PixelsOnGles : public Pixels {
+ protected:
+  void SetUp() override {
+    gles_ = true;
+    Pixels::SetUp();
+  }
+};
+
 }  // namespace
+
+TEST_F(PixelsOnGles, ImagesAndTextDraw) {
+  GameObject* box = test::MakeWidget("Caja", canvas_, {{100, 100}, {300, 300}});
+  box->AddComponent<UiImage>()->color = {0, 1, 0, 1};
+  GameObject* label = test::MakeWidget("Texto", canvas_, {{600, 300}, {1200, 400}});
+  auto* text = label->AddComponent<Text>();
+  text->text = "Ñandú";
+  text->fontSize = 60;
+  engine::Image pic = Frame();
+  EXPECT_GT(At(pic, 100, 100).g, 0.9f);
+  EXPECT_GT(Lit(pic, *ui_->ScreenRectOf(label)), 50);
+}
 
 TEST_F(Pixels, RadialFillOfHalfCoversHalfItsCircle) {
   GameObject* go = test::MakeWidget("Circulo", canvas_, {{440, 160}, {840, 560}});  // 200x200 pixels
@@ -175,4 +200,51 @@ TEST_F(Pixels, SpritesShowTheRightWayUpAndCanvasGroupsFadeThem) {
   group->alpha = 0;
   pic = Frame();
   EXPECT_LT(At(pic, 100, 140).r, 0.02f);
+}
+
+// The device path: SDL mouse and touch events, as the window reads them, become fingers.
+TEST_F(Pixels, MouseAndTouchEventsBecomeFingers) {
+  Frame();  // connects to the window
+  GameObject* button = test::MakeButton("Boton", canvas_, {{0, 520}, {200, 720}});  // top-left, pixels 0..100
+  SDL_Window* w = engine_->GetModule<Window>().sdlWindow();
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  auto push = [&](SDL_Event e) { SDL_PushEvent(&e); };
+  SDL_Event e{};
+  e.type = SDL_MOUSEBUTTONDOWN;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.windowID = SDL_GetWindowID(w);
+  e.button.x = ww * 50 / kWidth;  // 50 pixels from the top-left corner
+  e.button.y = wh * 50 / kHeight;
+  push(e);
+  Frame();
+  EXPECT_EQ(test::LogOf(button).events, (std::vector<std::string>{"down 0"}));
+  EXPECT_EQ(Input::touchCount(), 1);
+  e.type = SDL_MOUSEBUTTONUP;
+  push(e);
+  // A touch-screen finger at the bottom-right: nothing there, and it does not disturb the button.
+  SDL_Event f{};
+  f.type = SDL_FINGERDOWN;
+  f.tfinger.fingerId = 77;
+  f.tfinger.x = 0.9f;
+  f.tfinger.y = 0.9f;
+  push(f);
+  Frame();
+  EXPECT_EQ(test::LogOf(button).events, (std::vector<std::string>{"down 0", "up 0"}));
+  EXPECT_EQ(Input::touchCount(), 1);
+  ASSERT_EQ(ui_->heldFingers().size(), 1u);
+  int id = ui_->heldFingers()[0];
+  EXPECT_NE(id, 0);
+  EXPECT_NEAR(Input::touches()[0].position.x, 0.9f * kWidth, 0.5f);
+  EXPECT_NEAR(Input::touches()[0].position.y, 0.1f * kHeight, 0.5f);
+  // The same finger lifted over the button is still the empty spot's finger: no tap.
+  f.type = SDL_FINGERMOTION;
+  f.tfinger.x = 0.05f;
+  f.tfinger.y = 0.05f;
+  push(f);
+  f.type = SDL_FINGERUP;
+  push(f);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  EXPECT_EQ(test::LogOf(button).downs(), 1);
 }
