@@ -8,7 +8,9 @@ namespace engine {
 
 VG_REGISTER_COMPONENT(Button);
 
-void Button::Reflect(TypeBuilder<Button>& t) { t.Field("interactable", &Button::interactable); }
+void Button::Reflect(TypeBuilder<Button>& t) {
+  t.Field("interactable", &Button::interactable).Field("onClickCalls", &Button::onClickCalls);
+}
 
 bool Button::IsInteractable() const {
   if (!interactable) return false;
@@ -30,6 +32,7 @@ void Button::OnPointerUp(const PointerEvent& event) {
   if (!rt || rt->screenRect().Contains(event.position)) {
     ++clicks_;
     onClick.Raise();
+    for (const OperationCall& call : onClickCalls) call.Invoke();
   }
 }
 

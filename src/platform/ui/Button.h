@@ -3,6 +3,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/OperationCall.h"
 #include "platform/input/PointerEvent.h"
 
 namespace engine {
@@ -18,6 +19,8 @@ class Button : public Component {
 
   bool interactable = true;
   Event<> onClick;
+  /// Operations a scene binds to the click, run after the event's subscribers, in order.
+  std::vector<OperationCall> onClickCalls;
 
   /// Own flag and every canvas group above.
   bool IsInteractable() const;

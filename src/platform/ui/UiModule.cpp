@@ -18,6 +18,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerMoveHandler.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiRenderer.h"
 
@@ -30,7 +31,7 @@ constexpr int kMouseFinger = 0;
 // The widget components themselves; anything else on an object is a behaviour that wants taps.
 bool IsWidgetPart(Component* c) {
   return dynamic_cast<RectTransform*>(c) || dynamic_cast<Graphic*>(c) || dynamic_cast<CanvasGroup*>(c) ||
-         dynamic_cast<Canvas*>(c) || dynamic_cast<ProgressBar*>(c);
+         dynamic_cast<Canvas*>(c) || dynamic_cast<ProgressBar*>(c) || dynamic_cast<Shadow*>(c);
 }
 }  // namespace
 
@@ -376,11 +377,25 @@ void UiModule::OnSceneUnloading(Scene&) {}
 void UiModule::BuildMesh(UiMesh& mesh) {
   UpdateLayout();
   mesh.Clear();
+  UiMesh shapes;
   for (const UiNode& n : nodes_) {
     UiDrawContext ctx{n.screenRect, n.placement, n.alpha};
-    if (n.alpha <= 0.0f) continue;
+    if (n.alpha <= 0.0f || n.graphics.empty()) continue;
+    std::vector<Shadow*> shadows;
+    for (Shadow* sh : n.object->GetComponents<Shadow>())
+      if (sh->enabled()) shadows.push_back(sh);
+    if (shadows.empty()) {
+      for (Graphic* g : n.graphics)
+        if (g->enabled()) g->Populate(mesh, ctx);
+      continue;
+    }
+    shapes.Clear();
     for (Graphic* g : n.graphics)
-      if (g->enabled()) g->Populate(mesh, ctx);
+      if (g->enabled()) g->Populate(shapes, ctx);
+    for (Shadow* sh : shadows) sh->AddShadow(mesh, shapes, n.placement.scale);
+    for (const UiBatch& b : shapes.batches())
+      for (size_t i = b.first; i < b.first + b.count; i += 3)
+        mesh.AddTriangle(b.texture, shapes.vertices()[i], shapes.vertices()[i + 1], shapes.vertices()[i + 2]);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
 
@@ -200,6 +201,23 @@ TEST_F(Pixels, SpritesShowTheRightWayUpAndCanvasGroupsFadeThem) {
   group->alpha = 0;
   pic = Frame();
   EXPECT_LT(At(pic, 100, 140).r, 0.02f);
+}
+
+TEST_F(Pixels, ShadowsDrawBehindAndOffset) {
+  GameObject* go = test::MakeWidget("Caja", canvas_, {{100, 100}, {300, 300}});  // pixels 50..150
+  go->AddComponent<UiImage>()->color = {1, 1, 1, 1};
+  auto* shadow = go->AddComponent<Shadow>();
+  shadow->effectColor = {1, 0, 0, 1};
+  shadow->effectDistance = {20, -20};  // 10 pixels right and down
+  engine::Image pic = Frame();
+  EXPECT_TRUE(At(pic, 100, 100).g > 0.9f) << "the image stays on top of its shadow";
+  Color below = At(pic, 155, 45);
+  EXPECT_GT(below.r, 0.9f);
+  EXPECT_LT(below.g, 0.1f);
+  EXPECT_LT(At(pic, 45, 155).r, 0.1f) << "nothing on the opposite side";
+  shadow->SetEnabled(false);
+  pic = Frame();
+  EXPECT_LT(At(pic, 155, 45).r, 0.1f);
 }
 
 // The device path: SDL mouse and touch events, as the window reads them, become fingers.
