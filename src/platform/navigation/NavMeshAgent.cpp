@@ -126,7 +126,10 @@ bool NavMeshAgent::Warp(const Vec3& position) {
 }
 
 bool NavMeshAgent::SetDestination(const Vec3& target) {
-  if (!isActiveAndEnabled() || !placed_ || !CurrentMesh()) return false;
+  NavMesh* mesh = CurrentMesh();
+  if (!isActiveAndEnabled() || !mesh) return false;
+  // An agent enabled before the scene's mesh existed stands on it from its first request.
+  if (!placed_ && !Place(*mesh, transform().position() - Vec3(0, baseOffset, 0), true)) return false;
   if (hasDestination_ && !pending_ && glm::distance(target, requested_) < 1e-4f) return true;
   requested_ = target;
   destination_ = target;
@@ -303,14 +306,18 @@ void NavMeshAgent::WriteTransform(float dt) {
   written_ = t.position();
 }
 
+void NavMeshAgent::MeshReplaced(NavMesh& mesh, uint64_t meshGeneration) {
+  const Vec3 standing = transform().position() - Vec3(0, baseOffset, 0);
+  meshGeneration_ = meshGeneration;
+  meshRevision_ = mesh.revision();
+  Place(mesh, placed_ && !updatePosition ? position_ : standing, true);
+}
+
 void NavMeshAgent::Step(float dt, NavMesh& mesh, uint64_t meshGeneration) {
   Transform& t = transform();
   const Vec3 standing = t.position() - Vec3(0, baseOffset, 0);
   if (meshGeneration != meshGeneration_) {
-    // A new mesh: the old polygons are gone.
-    meshGeneration_ = meshGeneration;
-    meshRevision_ = mesh.revision();
-    Place(mesh, placed_ ? position_ : standing, true);
+    MeshReplaced(mesh, meshGeneration);
   } else if (!placed_) {
     Place(mesh, standing, true);
   } else if (updatePosition && (!drovePosition_ || glm::distance(t.position(), written_) > 1e-4f)) {

@@ -84,6 +84,8 @@ class NavMeshAgent : public Component {
   friend class NavigationWorld;
   /// One navigation step (from the world's update).
   void Step(float dt, NavMesh& mesh, uint64_t meshGeneration);
+  /// The world's mesh was replaced: the old polygons are gone.
+  void MeshReplaced(NavMesh& mesh, uint64_t meshGeneration);
   bool Place(NavMesh& mesh, const Vec3& point, bool logFailure);
   void Plan(NavMesh& mesh);
   void Advance(float dt, NavMesh& mesh);

@@ -43,8 +43,10 @@ bool NavigationWorld::Build(const NavMeshSourceGeometry& geometry, const NavMesh
 void NavigationWorld::SetMesh(std::unique_ptr<NavMesh> mesh) {
   mesh_ = std::move(mesh);
   ++generation_;
-  if (mesh_)
-    for (NavMeshObstacle* o : obstacles_) o->Sync(*mesh_, true);
+  if (!mesh_) return;
+  for (NavMeshObstacle* o : obstacles_) o->Sync(*mesh_, true);
+  mesh_->Update();
+  for (NavMeshAgent* a : agents_) a->MeshReplaced(*mesh_, generation_);
 }
 
 void NavigationWorld::OnSceneActivated(Scene& scene) {

@@ -112,8 +112,8 @@ TEST_F(Agents, DestinationsThatCannotBeUsed) {
   NavMeshAgent* early = Agent({0, 0, 0});
   EXPECT_FALSE(early->SetDestination({1, 0, 1}));  // no mesh yet
   Bake(Islands());
-  engine_->Step(1.0f / 60.0f);
-  EXPECT_TRUE(early->isOnNavMesh());  // placed once a mesh exists
+  EXPECT_TRUE(early->isOnNavMesh());  // placed as soon as a mesh exists
+  EXPECT_TRUE(early->SetDestination({1, 0, 1}));
 
   NavMeshAgent* a = Agent({-5, 0, 0});
   EXPECT_EQ(a->remainingDistance(), 0.0f);

@@ -116,3 +116,24 @@ TEST_F(Obstacles, CapsuleObstacleAroundTheSpot) {
   EXPECT_FALSE(ob->isCarved());
   EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 0}, 0.3f, NavMesh::AllAreas, hit));
 }
+
+TEST_F(Obstacles, TurnedBoxCarvesAlongItsOwnAxes) {
+  Bake(BlockRoom());
+  // A 6 x 0.4 bar turned 45 degrees about the vertical: its long side runs from (-x, -z) to
+  // (+x, +z) in the object's frame turned by the scene's yaw.
+  GameObject* bar = GameObject::Create("Bar");
+  bar->transform().SetPosition({5, 0.5f, 5});
+  bar->transform().SetEulerAngles({0, 45, 0});
+  auto* ob = bar->AddComponent<NavMeshObstacle>();
+  ob->size = {0.4f, 1, 6};
+  ob->SetEnabled(false);
+  ob->SetEnabled(true);
+  const Vec3 along = bar->transform().forward();  // the bar's long (local z) axis
+  const Vec3 across = bar->transform().right();
+  NavMeshHit hit;
+  for (float d : {-2.5f, -1.5f, 1.5f, 2.5f}) {
+    SCOPED_TRACE(d);
+    EXPECT_FALSE(NavMesh::SamplePosition(Vec3(5, 0, 5) + along * d, 0.2f, NavMesh::AllAreas, hit));
+    EXPECT_TRUE(NavMesh::SamplePosition(Vec3(5, 0, 5) + across * d, 0.2f, NavMesh::AllAreas, hit));
+  }
+}
