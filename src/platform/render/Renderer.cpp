@@ -412,42 +412,77 @@ void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 
-  DrawOutlines(cam, *drawTarget, settings, view, proj, eye);
+  DrawOutlines(cam, *drawTarget, glm::ivec4(dx, dy, vw, vh), settings, view, proj, eye);
 
   if (hasEffects) RunEffects(cam, *drawTarget, &finalTarget, vx, vy, vw, vh);
 }
 
-void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const FrameSettings& settings, const Mat4& view,
-                            const Mat4& proj, const Vec3& eye) {
+void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4& vp, const FrameSettings& settings,
+                            const Mat4& view, const Mat4& proj, const Vec3& eye) {
   struct Item {
     Outline* outline;
     MeshRenderer* renderer;
     Mesh* mesh;
   };
   std::vector<Item> items;
+  const Mat4 viewProj = proj * view;
+  // Pixels the outlines can touch: the screen boxes of the outlined meshes, widened by the rim.
+  // The mask and the edge search, the costly part on a software rasteriser, stay inside it.
+  int x0 = vp.x + vp.z, y0 = vp.y + vp.w, x1 = vp.x, y1 = vp.y;
   for (Outline* o : Outline::All()) {
     if (!o->isActiveAndEnabled() || o->width <= 0 || o->color.a <= 0) continue;
     for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
       if (!r->isActiveAndEnabled() || !cam.DrawsLayer(r->gameObject()->layer())) continue;
       auto* f = r->gameObject()->GetComponent<MeshFilter>();
       auto mesh = f ? f->mesh() : nullptr;
-      if (mesh) items.push_back({o, r, mesh.get()});
+      if (!mesh) continue;
+      const Mat4 mvp = viewProj * r->gameObject()->transform().localToWorldMatrix();
+      Vec3 lo = mesh->boundsMin(), hi = mesh->boundsMax();
+      Vec2 smin(1e9f), smax(-1e9f);
+      bool behind = false;
+      for (int c = 0; c < 8; ++c) {
+        Vec4 p = mvp * Vec4(c & 1 ? hi.x : lo.x, c & 2 ? hi.y : lo.y, c & 4 ? hi.z : lo.z, 1.0f);
+        if (p.w <= 1e-4f) {
+          behind = true;
+          break;
+        }
+        Vec2 ndc = Vec2(p) / p.w;
+        smin = glm::min(smin, ndc);
+        smax = glm::max(smax, ndc);
+      }
+      if (!behind && (smax.x < -1 || smax.y < -1 || smin.x > 1 || smin.y > 1)) continue;  // off screen
+      int pad = static_cast<int>(std::ceil(o->width)) + 2;
+      if (behind) {
+        x0 = vp.x, y0 = vp.y, x1 = vp.x + vp.z, y1 = vp.y + vp.w;
+      } else {
+        x0 = std::min(x0, vp.x + static_cast<int>((smin.x * 0.5f + 0.5f) * vp.z) - pad);
+        y0 = std::min(y0, vp.y + static_cast<int>((smin.y * 0.5f + 0.5f) * vp.w) - pad);
+        x1 = std::max(x1, vp.x + static_cast<int>((smax.x * 0.5f + 0.5f) * vp.z) + pad);
+        y1 = std::max(y1, vp.y + static_cast<int>((smax.y * 0.5f + 0.5f) * vp.w) + pad);
+      }
+      items.push_back({o, r, mesh.get()});
     }
   }
-  if (items.empty()) return;
+  x0 = std::max(x0, vp.x);
+  y0 = std::max(y0, vp.y);
+  x1 = std::min(x1, vp.x + vp.z);
+  y1 = std::min(y1, vp.y + vp.w);
+  if (items.empty() || x1 <= x0 || y1 <= y0) return;
   Shader* maskShader = ShaderFor("Hidden/OutlineMask");
   Shader* edgeShader = ShaderFor("Hidden/Outline");
   if (!maskShader || !edgeShader) return;
 
-  // 1. The outlined shapes, each in its colour, into a mask of the same size.
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
+  // 1. The outlined shapes, each in its colour, into a mask of the same size. The camera's
+  // depth comes along so that outlines that are not seen through walls can be hidden.
   if (!outlineMask_) outlineMask_ = std::make_shared<RenderTexture>(target.width(), target.height());
   outlineMask_->Resize(target.width(), target.height());
-  // The camera's depth comes along so that outlines that are not seen through walls can be hidden.
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.glFramebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outlineMask_->glFramebuffer());
-  glBlitFramebuffer(0, 0, target.width(), target.height(), 0, 0, target.width(), target.height(),
-                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   outlineMask_->Bind();
+  glViewport(vp.x, vp.y, vp.z, vp.w);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
   glDepthMask(GL_FALSE);
@@ -471,13 +506,18 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const FrameSetti
 
   // 2. Around the mask, over the camera's picture.
   target.Bind();
+  glViewport(vp.x, vp.y, vp.z, vp.w);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   edgeShader->Use();
   edgeShader->SetFloat("_OutlineWidth", std::min(widest, 16.0f));
+  // The mask covers the whole target; the triangle covers the viewport: map one onto the other.
+  edgeShader->SetVec4("_MaskRect", Vec4(static_cast<float>(vp.x) / target.width(), static_cast<float>(vp.y) / target.height(),
+                                        static_cast<float>(vp.z) / target.width(), static_cast<float>(vp.w) / target.height()));
   Blit(*edgeShader, *outlineMask_);
   glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void Renderer::Blit(Shader& shader, TextureSource& source) {

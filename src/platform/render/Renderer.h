@@ -92,8 +92,8 @@ class Renderer : public EngineModule {
   void ReadSettings(FrameSettings& s);
   void SetSharedUniforms(Shader& shader, const FrameSettings& s, const Mat4& view, const Mat4& proj,
                          const Vec3& eye);
-  void DrawOutlines(Camera& camera, RenderTexture& target, const FrameSettings& s, const Mat4& view,
-                    const Mat4& proj, const Vec3& eye);
+  void DrawOutlines(Camera& camera, RenderTexture& target, const glm::ivec4& viewport, const FrameSettings& s,
+                    const Mat4& view, const Mat4& proj, const Vec3& eye);
   void RunEffects(Camera& camera, RenderTexture& source, RenderTexture* finalTarget, int vx, int vy, int vw, int vh);
   void Blit(Shader& shader, TextureSource& source);
   void EnsureScreen();
