@@ -13,10 +13,11 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
-#if __has_include("platform/render/Renderer.h")
+#include "platform/audio/AudioModule.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
-#define VIGILIA_HAVE_RENDERER 1
-#endif
+#include "platform/ui/UiModule.h"
 #include "platform/render/Window.h"
 
 namespace engine {
@@ -34,7 +35,7 @@ std::string Application::Usage() {
       "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
       "  --size WxH          window size in pixels (default 1280x720)\n"
       "  --fullscreen        start in full screen\n"
-      "Script commands: wait frames load get set call expect expect-scene expect-object dump screenshot echo timescale quit";
+      "Script commands: wait frames load get set call expect expect-scene expect-object dump screenshot echo\n  timescale tap press release key quit";
   for (auto& [name, help] : ScriptRunner::CommandHelp()) u += " " + name;
   return u + "\n";
 }
@@ -115,10 +116,13 @@ int Application::Run(const Options& options) {
                    SDL_GetError());
       return 1;
     }
-#ifdef VIGILIA_HAVE_RENDERER
     engine.GetModule<Renderer>();
-#endif
   }
+  // Every service is in place before the first scene arrives, so each sees it activated.
+  engine.GetModule<PhysicsWorld>();
+  engine.GetModule<NavigationWorld>();
+  engine.GetModule<AudioModule>();
+  engine.GetModule<UiModule>();
 
   std::string first = options.scene;
   if (first.empty()) {
@@ -155,12 +159,10 @@ int Application::Run(const Options& options) {
   int code = 0;
   if (!options.script.empty()) {
     ScriptRunner::Context ctx{engine, frame, {}};
-#ifdef VIGILIA_HAVE_RENDERER
     if (window)
       ctx.screenshot = [&engine](const std::string& path, std::string* err) {
         return engine.GetModule<Renderer>().Screenshot(path, err);
       };
-#endif
     ScriptRunner runner(ctx);
     code = runner.RunFile(options.script);
     if (code != 0) return code;

@@ -13,6 +13,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiModule.h"
 
 namespace engine {
 namespace {
@@ -434,6 +436,37 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
   if (cmd == "timescale") {
     if (!need(1, "timescale FACTOR")) return false;
     Time::SetTimeScale(std::strtof(args[0].c_str(), nullptr));
+    return true;
+  }
+  if (cmd == "tap" || cmd == "press") {
+    if (!need(1, "tap PATH | press PATH [FINGER]")) return false;
+    GameObject* o = FindObject(args[0], error);
+    if (!o) return false;
+    UiModule& ui = engine.GetModule<UiModule>();
+    int finger = args.size() > 1 ? std::atoi(args[1].c_str()) : 9;
+    GameObject* got = cmd == "tap" ? ui.Tap(o) : ui.PressAt(o, finger);
+    if (!got) {
+      *error = "no finger reaches '" + args[0] + "' (hidden, covered or not on a canvas)";
+      return false;
+    }
+    if (got != o && !got->transform().IsChildOf(&o->transform()) && !o->transform().IsChildOf(&got->transform())) {
+      *error = "a finger on '" + args[0] + "' lands on '" + got->Path() + "' instead";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "release") {
+    int finger = args.empty() ? 9 : std::atoi(args[0].c_str());
+    engine.GetModule<UiModule>().FingerUp(finger);
+    return true;
+  }
+  if (cmd == "key") {
+    if (!need(2, "key NAME down|up")) return false;
+    if (args[1] != "down" && args[1] != "up") {
+      *error = "key takes down or up, not '" + args[1] + "'";
+      return false;
+    }
+    Input::SetKey(args[0], args[1] == "down");
     return true;
   }
   if (cmd == "quit") {
