@@ -18,18 +18,24 @@ void Text::Reflect(TypeBuilder<Text>& t) {
       .Operation("SetText", &Text::SetText);
 }
 
-TextLayoutResult Text::Layout(const UiDrawContext& ctx) const {
-  Font* f = Font::Get(font);
-  if (!f || text.empty()) return {};
+const TextLayoutResult& Text::Layout(const UiDrawContext& ctx) const {
+  Cached key{text, font, fontSize, lineSpacing, ctx.alpha, ctx.placement.scale.y, color, ctx.screenRect,
+             alignment, wrap, richText, true};
+  if (key == cacheKey_) return cache_;
+  cacheKey_ = key;
+  cache_ = {};
+  Font* f = text.empty() ? nullptr : Font::Get(font);
+  if (!f) return cache_;
   Color base = color;
   base.a *= ctx.alpha;
   float pixelSize = fontSize * ctx.placement.scale.y;
-  return TextLayout::Layout(TextMarkup::Parse(text, base, richText), *f, pixelSize, ctx.screenRect, alignment, wrap,
-                            lineSpacing);
+  cache_ = TextLayout::Layout(TextMarkup::Parse(text, base, richText), *f, pixelSize, ctx.screenRect, alignment, wrap,
+                              lineSpacing);
+  return cache_;
 }
 
 void Text::Populate(UiMesh& mesh, const UiDrawContext& ctx) const {
-  TextLayoutResult r = Layout(ctx);
+  const TextLayoutResult& r = Layout(ctx);
   if (!r.atlas) return;
   UiTexture tex = UiTexture::Font(r.atlas);
   for (const LaidGlyph& g : r.glyphs) mesh.AddQuad(tex, g.quad, g.uv, g.color.ToVec4());

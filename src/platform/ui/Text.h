@@ -31,8 +31,22 @@ class Text : public Graphic {
   const std::string& GetText() const { return text; }
 
   void Populate(UiMesh& mesh, const UiDrawContext& ctx) const override;
-  /// The layout for a draw context (what Populate draws).
-  TextLayoutResult Layout(const UiDrawContext& ctx) const;
+  /// The layout for a draw context (what Populate draws). Kept until something it depends on
+  /// changes, so a still label costs nothing per frame.
+  const TextLayoutResult& Layout(const UiDrawContext& ctx) const;
+
+ private:
+  struct Cached {
+    std::string text, font;
+    float fontSize = 0, lineSpacing = 0, alpha = 0, scale = 0;
+    Color color;
+    UiRect rect;
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    bool wrap = false, richText = false, valid = false;
+    bool operator==(const Cached&) const = default;
+  };
+  mutable Cached cacheKey_;
+  mutable TextLayoutResult cache_;
 };
 
 }  // namespace engine
