@@ -22,6 +22,9 @@ VG_REGISTER_COMPONENT(NavMeshAgent);
 namespace {
 constexpr int kMaxCorners = 32;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
+// A destination moved less than this is followed by sliding the path's end.
+constexpr float kNudgeDistance = 0.5f;
+constexpr int kQuickPlansBeforeSearch = 30;
 
 Vec3 Corner(const float* c, int i) { return {c[i * 3], c[i * 3 + 1], c[i * 3 + 2]}; }
 
@@ -35,6 +38,8 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
       .Field("stoppingDistance", &NavMeshAgent::stoppingDistance)
       .Field("autoBraking", &NavMeshAgent::autoBraking)
       .Field("baseOffset", &NavMeshAgent::baseOffset)
+      .Field("radius", &NavMeshAgent::radius)
+      .Field("height", &NavMeshAgent::height)
       .Field("areaMask", &NavMeshAgent::areaMask)
       .Field("updatePosition", &NavMeshAgent::updatePosition)
       .Field("updateRotation", &NavMeshAgent::updateRotation);
@@ -98,6 +103,12 @@ bool NavMeshAgent::Place(NavMesh& mesh, const Vec3& point, bool logFailure) {
     }
     return false;
   }
+  if (!warnedSize_ && radius > mesh.settings().agentRadius + 0.05f) {
+    warnedSize_ = true;
+    Log::Error(gameObject()->Path() + ": NavMeshAgent.radius " + std::to_string(radius) +
+               " is wider than the mesh was baked for (" + std::to_string(mesh.settings().agentRadius) +
+               "); it walks as if it were that narrow");
+  }
   corridor_->reset(ref, nearest);
   position_ = Vec3(nearest[0], nearest[1], nearest[2]);
   steeringTarget_ = position_;
@@ -106,6 +117,7 @@ bool NavMeshAgent::Place(NavMesh& mesh, const Vec3& point, bool logFailure) {
   cornersFresh_ = false;
   cornerCount_ = 0;
   written_ = transform().position();
+  nudged_ = false;
   if (hasDestination_) {
     pending_ = true;
     hasPath_ = false;
@@ -131,6 +143,7 @@ bool NavMeshAgent::SetDestination(const Vec3& target) {
   // An agent enabled before the scene's mesh existed stands on it from its first request.
   if (!placed_ && !Place(*mesh, transform().position() - Vec3(0, baseOffset, 0), true)) return false;
   if (hasDestination_ && !pending_ && glm::distance(target, requested_) < 1e-4f) return true;
+  nudged_ = hasDestination_ && glm::distance(target, requested_) < kNudgeDistance;
   requested_ = target;
   destination_ = target;
   hasDestination_ = true;
@@ -195,6 +208,18 @@ void NavMeshAgent::Plan(NavMesh& mesh) {
     return;
   }
   destination_ = Vec3(endPt[0], endPt[1], endPt[2]);
+
+  // A chaser nudges its destination every frame: slide the corridor's end along the surface
+  // instead of searching again, and search in full now and then to keep the route short.
+  if (nudged_ && hasPath_ && status_ == NavMeshPathStatus::Complete && quickPlans_ < kQuickPlansBeforeSearch &&
+      corridor_->getPathCount() > 0 && mesh.detourMesh()->isValidPolyRef(corridor_->getLastPoly())) {
+    if (corridor_->moveTargetPosition(endPt, q, &filter) && corridor_->getLastPoly() == endRef &&
+        dtVdist2DSqr(corridor_->getTarget(), endPt) < 1e-4f) {
+      ++quickPlans_;
+      return;
+    }
+  }
+  quickPlans_ = 0;
 
   dtPolyRef polys[NavMesh::kMaxPathPolys];
   int count = 0;
@@ -332,6 +357,7 @@ void NavMeshAgent::Step(float dt, NavMesh& mesh, uint64_t meshGeneration) {
     meshRevision_ = mesh.revision();
     if (!mesh.detourMesh()->isValidPolyRef(corridor_->getFirstPoly())) Place(mesh, position_, true);
     if (hasDestination_) pending_ = true;
+    nudged_ = false;
   }
   if (!placed_) return;
   if (pending_) Plan(mesh);

@@ -36,6 +36,10 @@ class NavMeshAgent : public Component {
   float stoppingDistance = 0.0f; ///< halts when this close along the path
   bool autoBraking = true;       ///< slows down to stop at the destination rather than overshoot
   float baseOffset = 0.0f;       ///< height of the object's origin above the surface
+  /// Size of the walker. The mesh is baked for the scene's one agent size (its "navigation"
+  /// settings); an agent wider than that is reported once, since it would graze walls.
+  float radius = 0.3f;
+  float height = 1.6f;
   int areaMask = NavMesh::AllAreas;
   bool updatePosition = true;    ///< the agent moves its object
   bool updateRotation = true;    ///< the agent turns its object
@@ -108,7 +112,10 @@ class NavMeshAgent : public Component {
   bool stopped_ = false;
   bool placed_ = false;
   bool warnedOffMesh_ = false;
+  bool warnedSize_ = false;
   bool cornersFresh_ = false;
+  bool nudged_ = false;     // the pending destination is close to the previous one
+  int quickPlans_ = 0;      // end slides since the last full search
   bool drovePosition_ = true;  // updatePosition at the previous step
   uint64_t meshGeneration_ = 0;
   uint64_t meshRevision_ = 0;

@@ -21,7 +21,9 @@ void NavMeshObstacle::Reflect(TypeBuilder<NavMeshObstacle>& t) {
       .Field("radius", &NavMeshObstacle::radius)
       .Field("height", &NavMeshObstacle::height)
       .Field("carving", &NavMeshObstacle::carving)
-      .Field("carvingMoveThreshold", &NavMeshObstacle::carvingMoveThreshold);
+      .Field("carvingMoveThreshold", &NavMeshObstacle::carvingMoveThreshold)
+      .Field("carveOnlyStationary", &NavMeshObstacle::carveOnlyStationary)
+      .Field("carvingTimeToStationary", &NavMeshObstacle::carvingTimeToStationary);
 }
 
 NavMeshObstacle::~NavMeshObstacle() {
@@ -48,22 +50,54 @@ void NavMeshObstacle::Uncarve(NavMesh* mesh) {
   carvedId_ = 0;
 }
 
-void NavMeshObstacle::Sync(NavMesh& mesh, bool force) {
+void NavMeshObstacle::Sync(NavMesh& mesh, bool force, float dt) {
   const Transform& t = transform();
   const Vec3 pos = t.position();
   const Quat rot = t.rotation();
-  const Vec3 scale = t.lossyScale();
   if (!carving) {
     Uncarve(&mesh);
     return;
   }
-  if (carvedId_ && !force) {
+  if (force) {
+    carvedId_ = 0;  // the ids of a replaced mesh mean nothing
+    Carve(mesh);
+    stillFor_ = 0.0f;
+  } else if (carvedId_) {
     const bool moved = glm::distance(pos, carvedPosition_) > carvingMoveThreshold;
     const bool turned = math::AngleDegrees(rot * math::Forward, carvedRotation_ * math::Forward) > 1.0f;
-    const bool resized = glm::distance(scale, carvedScale_) > 1e-3f;
-    if (!moved && !turned && !resized) return;
+    Vec3 now[2];
+    ShapeNow(now);
+    const bool resized = glm::distance(t.lossyScale(), carvedScale_) > 1e-3f || now[0] != carvedShape_[0] ||
+                         now[1] != carvedShape_[1];
+    if (moved || turned || resized) {
+      if (carveOnlyStationary) {
+        Uncarve(&mesh);
+        stillFor_ = 0.0f;
+      } else {
+        Carve(mesh);
+      }
+    }
+  } else {
+    // Waiting to stand still (or for room in the mesh).
+    const bool movedThisFrame = glm::distance(pos, lastPosition_) > 1e-4f ||
+                                math::AngleDegrees(rot * math::Forward, lastRotation_ * math::Forward) > 0.1f;
+    stillFor_ = movedThisFrame ? 0.0f : stillFor_ + dt;
+    if (!carveOnlyStationary || stillFor_ >= carvingTimeToStationary) Carve(mesh);
   }
-  if (force) carvedId_ = 0;  // the ids of a replaced mesh mean nothing
+  lastPosition_ = pos;
+  lastRotation_ = rot;
+}
+
+void NavMeshObstacle::ShapeNow(Vec3 out[2]) const {
+  out[0] = center;
+  out[1] = shape == NavMeshObstacleShape::Box ? size : Vec3(radius, height, -1.0f);
+}
+
+void NavMeshObstacle::Carve(NavMesh& mesh) {
+  const Transform& t = transform();
+  const Vec3 pos = t.position();
+  const Quat rot = t.rotation();
+  const Vec3 scale = t.lossyScale();
   Uncarve(&mesh);
 
   // Grow by the agent radius: the mesh is the surface an agent's centre may cross.
@@ -82,6 +116,7 @@ void NavMeshObstacle::Sync(NavMesh& mesh, bool force) {
   carvedPosition_ = pos;
   carvedRotation_ = rot;
   carvedScale_ = scale;
+  ShapeNow(carvedShape_);
   if (!carvedId_ && !warnedFull_) {
     warnedFull_ = true;
     Log::Error(gameObject()->Path() + ": NavMeshObstacle: the navigation mesh holds no more obstacles; not carved");

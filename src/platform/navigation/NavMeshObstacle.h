@@ -27,6 +27,10 @@ class NavMeshObstacle : public Component {
   float height = 2.0f;   ///< capsule
   bool carving = true;   ///< off: the obstacle is ignored by paths
   float carvingMoveThreshold = 0.1f;
+  /// Lift the carving while the obstacle moves and carve again once it has stood still for
+  /// `carvingTimeToStationary` seconds (saves tile rebuilds for things carried about).
+  bool carveOnlyStationary = false;
+  float carvingTimeToStationary = 0.5f;
 
   /// True while the obstacle is cut out of the current mesh.
   bool isCarved() const { return carvedId_ != 0; }
@@ -37,14 +41,20 @@ class NavMeshObstacle : public Component {
  private:
   friend class NavigationWorld;
   /// Carves again when it moved, turned or the mesh was replaced (`force`).
-  void Sync(NavMesh& mesh, bool force);
+  void Sync(NavMesh& mesh, bool force, float dt = 0.0f);
+  void Carve(NavMesh& mesh);
+  void ShapeNow(Vec3 out[2]) const;
   void Uncarve(NavMesh* mesh);
 
   NavMesh::ObstacleId carvedId_ = 0;
   Vec3 carvedPosition_{0, 0, 0};
   Quat carvedRotation_{1, 0, 0, 0};
   Vec3 carvedScale_{1, 1, 1};
+  Vec3 carvedShape_[2] = {};  // centre and size, or centre and (radius, height, shape)
   bool warnedFull_ = false;
+  Vec3 lastPosition_{0, 0, 0};
+  Quat lastRotation_{1, 0, 0, 0};
+  float stillFor_ = 0.0f;
 };
 
 }  // namespace engine

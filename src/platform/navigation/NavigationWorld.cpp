@@ -66,7 +66,7 @@ void NavigationWorld::OnSceneActivated(Scene& scene) {
 
 void NavigationWorld::OnUpdate(float dt) {
   if (!mesh_) return;
-  for (NavMeshObstacle* o : obstacles_) o->Sync(*mesh_, false);
+  for (NavMeshObstacle* o : obstacles_) o->Sync(*mesh_, false, dt);
   mesh_->Update();
   // A step calls no component code, so the list cannot change under the walk.
   for (NavMeshAgent* a : agents_) a->Step(dt, *mesh_, generation_);

@@ -172,3 +172,32 @@ TEST_F(Agents, CalculatePathFromTheAgentMatchesTheMeshQuery) {
   }));
   EXPECT_TRUE(shrinking);
 }
+
+TEST_F(Agents, ChasingAMovingTargetKeepsAShortRouteAndCatchesIt) {
+  Bake(BlockRoom());
+  NavMeshAgent* chaser = Agent({-6, 0, 0}, 4.0f, 0.5f);
+  chaser->autoBraking = false;  // braking for a point that keeps moving would leave it trailing
+  // The target circles the block once every 8 s, slower than the chaser.
+  float worst = 0;
+  int frame = 0;
+  auto target = [&] {
+    const float t = frame / 60.0f;
+    return Vec3{3.0f * std::cos(t * 0.785f), 0, 3.0f * std::sin(t * 0.785f)};
+  };
+  chaser->SetDestination(target());
+  const bool caught = RunUntil(20.0f, [&] {
+    // As a chaser does: read the outcome of the frame, then aim at where the target is now.
+    if (frame > 120 && Arrived(*chaser)) return true;
+    if (frame % 15 == 0 && chaser->hasPath()) {
+      NavMeshPath best;
+      NavMesh::CalculatePath(chaser->nextPosition(), chaser->destination(), NavMesh::AllAreas, best);
+      worst = std::max(worst, chaser->remainingDistance() - best.Length());
+      EXPECT_EQ(chaser->pathStatus(), NavMeshPathStatus::Complete);
+    }
+    ++frame;
+    chaser->SetDestination(target());
+    return false;
+  });
+  EXPECT_TRUE(caught);
+  EXPECT_LT(worst, 0.75f);  // the followed route is never much longer than a fresh search
+}

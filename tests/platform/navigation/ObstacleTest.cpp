@@ -137,3 +137,31 @@ TEST_F(Obstacles, TurnedBoxCarvesAlongItsOwnAxes) {
     EXPECT_TRUE(NavMesh::SamplePosition(Vec3(5, 0, 5) + across * d, 0.2f, NavMesh::AllAreas, hit));
   }
 }
+
+TEST_F(Obstacles, ChangesAreCarvedAtTheNextStepAndStationaryOnesWaitForStillness) {
+  Bake(BlockRoom());
+  GameObject* crate = GameObject::Create("Crate");
+  crate->transform().SetPosition({5, 0.5f, 5});
+  auto* ob = crate->AddComponent<NavMeshObstacle>();  // a 1 m box, carved at once
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 5}, 0.2f, NavMesh::AllAreas, hit));
+  EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 6.5f}, 0.2f, NavMesh::AllAreas, hit));
+  ob->size = {1, 1, 4};  // resized: carved again on the next navigation step
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 6.5f}, 0.2f, NavMesh::AllAreas, hit));
+
+  // Carried about, a stationary-only obstacle gives its place back and carves where it is set down.
+  ob->carveOnlyStationary = true;
+  ob->carvingTimeToStationary = 0.5f;
+  for (int frame = 0; frame < 30; ++frame) {
+    crate->transform().SetPosition({5.0f - frame * 0.1f, 0.5f, 5});
+    engine_->Step(1.0f / 60.0f);
+  }
+  EXPECT_FALSE(ob->isCarved());
+  EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 5}, 0.2f, NavMesh::AllAreas, hit));
+  engine_->StepSeconds(0.3f);
+  EXPECT_FALSE(ob->isCarved());
+  engine_->StepSeconds(0.3f);
+  EXPECT_TRUE(ob->isCarved());
+  EXPECT_FALSE(NavMesh::SamplePosition({2.1f, 0, 5}, 0.2f, NavMesh::AllAreas, hit));
+}
