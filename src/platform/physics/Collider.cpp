@@ -3,6 +3,7 @@
 #include <btBulletCollisionCommon.h>
 
 #include "platform/physics/Collision.h"
+#include "platform/physics/PhysicsRecords.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -60,6 +61,8 @@ Rigidbody* Collider::attachedRigidbody() const {
     if (auto* b = t->gameObject()->GetComponent<Rigidbody>(); b && b->isActiveAndEnabled()) return b;
   return nullptr;
 }
+
+btCollisionObject* Collider::bulletObject() const { return record_ ? record_->own.get() : nullptr; }
 
 void Collider::OnEnable() {
   if (PhysicsWorld* w = PhysicsWorld::Current()) w->AddCollider(this);

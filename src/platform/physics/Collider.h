@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
+class btCollisionObject;
 class btCollisionShape;
 
 namespace engine {
@@ -64,10 +65,16 @@ class Collider : public Component {
   virtual ShapeKey Key() const = 0;
   /// Characters move themselves and are left out of the static geometry.
   virtual bool IsCharacter() const { return false; }
+  /// Where the shape's own frame sits in the object's local space (before scale).
+  virtual Vec3 ShapeOffset() const { return center; }
 
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ protected:
+  /// The Bullet object of a collider that has one of its own (static, trigger, character).
+  btCollisionObject* bulletObject() const;
 
  private:
   friend class PhysicsWorld;

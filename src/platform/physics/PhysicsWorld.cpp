@@ -35,7 +35,7 @@ btTransform PoseOf(const Transform& t) { return ToBt(t.position(), t.rotation())
 btTransform ColliderPose(const Collider& c) {
   const Transform& t = c.transform();
   Quat q = t.rotation();
-  Vec3 p = t.position() + q * (c.center * t.lossyScale());
+  Vec3 p = t.position() + q * (c.ShapeOffset() * t.lossyScale());
   return ToBt(p, q);
 }
 
@@ -290,6 +290,9 @@ struct PhysicsWorld::Impl {
     const auto& fr = b->freezeRotation;
     body->setLinearFactor(btVector3(fp[0] ? 0.f : 1.f, fp[1] ? 0.f : 1.f, fp[2] ? 0.f : 1.f));
     body->setAngularFactor(btVector3(fr[0] ? 0.f : 1.f, fr[1] ? 0.f : 1.f, fr[2] ? 0.f : 1.f));
+    // Bullet scales impulses by the factors but not a velocity already there.
+    body->setLinearVelocity(body->getLinearVelocity() * body->getLinearFactor());
+    body->setAngularVelocity(body->getAngularVelocity() * body->getAngularFactor());
     if (b->collisionDetection == CollisionDetection::Continuous && body->getCollisionShape()) {
       btVector3 mn, mx;
       btTransform id;
@@ -350,7 +353,7 @@ struct PhysicsWorld::Impl {
     if (r->parts.empty()) {
       r->empty = std::make_unique<btSphereShape>(0.001f);
       shape = r->empty.get();
-    } else if (r->parts.size() == 1 && r->parts[0]->gameObject() == go && r->parts[0]->center == Vec3(0)) {
+    } else if (r->parts.size() == 1 && r->parts[0]->gameObject() == go && r->parts[0]->ShapeOffset() == Vec3(0)) {
       shape = r->parts[0]->record_->shape.shape.get();
     } else {
       r->compound = std::make_unique<btCompoundShape>(true, static_cast<int>(r->parts.size()));
@@ -373,8 +376,8 @@ struct PhysicsWorld::Impl {
     if (r->parts.empty()) r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     ApplyBodySettings(b);
     if (r->dynamic) {
-      r->body->setLinearVelocity(linear);
-      r->body->setAngularVelocity(angular);
+      r->body->setLinearVelocity(linear * r->body->getLinearFactor());
+      r->body->setAngularVelocity(angular * r->body->getAngularFactor());
     }
     r->syncedVersion = go->transform().version();
     AddToWorld(r);
@@ -1069,14 +1072,15 @@ PhysicsWorld::SweepResult PhysicsWorld::SweepCharacter(const btConvexShape& shap
   return r;
 }
 
-Vec3 PhysicsWorld::CharacterPenetration(btCollisionObject& self, int layer) {
+Vec3 PhysicsWorld::CharacterPenetration(btCollisionObject& probe, const btCollisionObject* ignore, int layer) {
   struct Pushes : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* self;
+    const btCollisionObject* ignore;
     uint32_t mask;
     Vec3 push{0, 0, 0};
     bool needsCollision(btBroadphaseProxy* proxy) const override {
       auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
-      if (o == self) return false;
+      if (o == self || o == ignore) return false;
       PhysicsObjectInfo* info = InfoOf(o);
       if (!info || info->trigger || !o->hasContactResponse()) return false;
       return (mask >> (info->layer & 31)) & 1u;
@@ -1095,9 +1099,10 @@ Vec3 PhysicsWorld::CharacterPenetration(btCollisionObject& self, int layer) {
       return 0;
     }
   } cb;
-  cb.self = &self;
+  cb.self = &probe;
+  cb.ignore = ignore;
   cb.mask = impl_->layerMasks[layer & 31];
-  impl_->world.contactTest(&self, cb);
+  impl_->world.contactTest(&probe, cb);
   return cb.push;
 }
 

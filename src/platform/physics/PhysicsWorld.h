@@ -63,9 +63,9 @@ class PhysicsWorld : public EngineModule {
   };
   SweepResult SweepCharacter(const btConvexShape& shape, const btTransform& from, const btTransform& to,
                              const btCollisionObject* self, int layer);
-  /// Deepest overlaps of `self` (a character's capsule) with blocking colliders: the sum of the
-  /// pushes that would separate them, or zero.
-  Vec3 CharacterPenetration(btCollisionObject& self, int layer);
+  /// Overlaps of `probe` (a character's capsule, not necessarily in the world) with blocking
+  /// colliders other than `ignore`: the push that would separate them, or zero.
+  Vec3 CharacterPenetration(btCollisionObject& probe, const btCollisionObject* ignore, int layer);
 
   btDiscreteDynamicsWorld& bullet();
   size_t colliderCount() const;

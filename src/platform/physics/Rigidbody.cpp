@@ -29,6 +29,10 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
 
 namespace {
 btRigidBody* BodyOf(BodyRecord* r) { return r ? r->body.get() : nullptr; }
+// From the fields as they are now, so a freeze lifted just before a velocity is set counts.
+btVector3 Factor(const std::array<bool, 3>& frozen) {
+  return btVector3(frozen[0] ? 0.f : 1.f, frozen[1] ? 0.f : 1.f, frozen[2] ? 0.f : 1.f);
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -55,7 +59,7 @@ Vec3 Rigidbody::velocity() const {
 void Rigidbody::SetVelocity(const Vec3& v) {
   pendingVelocity_ = v;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
-    b->setLinearVelocity(ToBt(v));
+    b->setLinearVelocity(ToBt(v) * Factor(freezePosition));
     b->activate(true);
   }
 }
@@ -68,7 +72,7 @@ Vec3 Rigidbody::angularVelocity() const {
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
   pendingAngularVelocity_ = w;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
-    b->setAngularVelocity(ToBt(w));
+    b->setAngularVelocity(ToBt(w) * Factor(freezeRotation));
     b->activate(true);
   }
 }

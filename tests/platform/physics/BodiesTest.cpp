@@ -1,0 +1,191 @@
+// Rigid bodies on real Bullet through the engine loop: resting, continuous detection, contact
+// begin, transforms in both directions, the layer matrix, constraints, springs and scene fields.
+#include <cmath>
+
+#include "PhysicsFixture.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SpringJoint.h"
+
+using namespace engine;
+using namespace engine::physicstest;
+
+using Bodies = PhysicsTest;
+
+TEST_F(Bodies, DroppedBoxComesToRestOnTheFloorAndBothHearTheContactOnce) {
+  GameObject* floor = Floor();
+  GameObject* box = Box("Box", {0, 3, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  auto* boxLog = box->AddComponent<Recorder>();
+  auto* floorLog = floor->AddComponent<Recorder>();
+  auto* body = box->GetComponent<Rigidbody>();
+
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return body->IsSleeping(); })) << "never settled";
+  const Vec3 p = box->transform().position();
+  EXPECT_NEAR(p.y, 0.25f, 0.03f);
+  EXPECT_NEAR(p.x, 0.0f, 0.01f);
+  EXPECT_NEAR(p.z, 0.0f, 0.01f);
+  EXPECT_LT(glm::length(body->velocity()), 0.05f);
+  EXPECT_NEAR(std::abs(glm::dot(box->transform().rotation(), Quat(1, 0, 0, 0))), 1.0f, 1e-3f);
+
+  // One begin each, naming the other object, with the contact normal pointing at the receiver.
+  EXPECT_EQ(boxLog->begins, 1);
+  EXPECT_EQ(floorLog->begins, 1);
+  EXPECT_EQ(boxLog->log.front(), "begin:Floor");
+  EXPECT_EQ(floorLog->log.front(), "begin:Box");
+  ASSERT_FALSE(boxLog->lastCollision.contacts.empty());
+  EXPECT_GT(boxLog->lastCollision.contacts[0].normal.y, 0.9f);
+  EXPECT_LT(floorLog->lastCollision.contacts[0].normal.y, -0.9f);
+  // The floor met the falling box at about sqrt(2 g h).
+  EXPECT_NEAR(boxLog->lastCollision.relativeVelocity.y, std::sqrt(2 * 9.81f * 2.75f), 0.6f);
+  EXPECT_EQ(floorLog->lastCollision.rigidbody, body);
+
+  // Resting on: still asleep a while later and no more begins.
+  Run(1.0f);
+  EXPECT_TRUE(body->IsSleeping());
+  EXPECT_EQ(boxLog->begins, 1);
+}
+
+struct FastBodyCase {
+  CollisionDetection mode;
+  bool stopsOnFloor;
+};
+
+class FastBodies : public PhysicsTest, public ::testing::WithParamInterface<FastBodyCase> {};
+
+TEST_P(FastBodies, ThrownSmallBodyAgainstAThinFloor) {
+  Box("Floor", {0, -0.01f, 0}, {10, 0.02f, 10});
+  GameObject* pebble = Box("Pebble", {0, 1, 0}, {0.05f, 0.05f, 0.05f}, 0.1f);
+  auto* body = pebble->GetComponent<Rigidbody>();
+  body->collisionDetection = GetParam().mode;
+  body->SetVelocity({0, -100, 0});
+  Run(1.0f);
+  const float y = pebble->transform().position().y;
+  if (GetParam().stopsOnFloor) {
+    EXPECT_GT(y, 0.0f);
+    EXPECT_LT(y, 0.2f);
+  } else {
+    EXPECT_LT(y, -1.0f);  // this is what continuous detection is for
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Detection, FastBodies,
+                         ::testing::Values(FastBodyCase{CollisionDetection::Continuous, true},
+                                           FastBodyCase{CollisionDetection::Discrete, false}));
+
+TEST_F(Bodies, MovedStaticAndKinematicObjectsMoveTheirBodies) {
+  Floor();
+  GameObject* shelf = Box("Shelf", {0, 2, 0}, {1, 0.1f, 1});
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), shelf);
+  shelf->transform().SetPosition({5, 2, 0});
+  ASSERT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}, 10, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject()->name, "Floor");
+  ASSERT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}, 10, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), shelf);
+  EXPECT_NEAR(hit.point.y, 2.05f, 1e-3f);
+
+  // A kinematic pusher driven through MovePosition shoves a resting crate along.
+  GameObject* crate = Box("Crate", {0, 0.5f, 3}, {1, 1, 1}, 2.0f);
+  GameObject* pusher = Box("Pusher", {-2, 0.5f, 3}, {1, 1, 1}, 1.0f);
+  auto* kinematic = pusher->GetComponent<Rigidbody>();
+  kinematic->isKinematic = true;
+  Run(1.0f);
+  for (int i = 0; i < 90; ++i) {
+    kinematic->MovePosition(pusher->transform().position() + Vec3(0.03f, 0, 0));
+    engine_->Step(1.0f / 60.0f);
+  }
+  EXPECT_NEAR(pusher->transform().position().x, -2 + 90 * 0.03f, 1e-3f);
+  EXPECT_GT(crate->transform().position().x, 0.4f);
+  EXPECT_GE(crate->transform().position().x - pusher->transform().position().x, 0.95f);
+}
+
+TEST_F(Bodies, LayersTheMatrixKeepsApartPassThroughEachOther) {
+  const int ground = 8, ghosts = 9;
+  ProjectSettings::SetLayersCollide(ground, ghosts, false);
+  GameObject* floor = Floor();
+  floor->SetLayer(ground);
+  GameObject* ghost = Box("Ghost", {-1, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  ghost->SetLayer(ghosts);
+  GameObject* solid = Box("Solid", {1, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  Run(1.5f);
+  ProjectSettings::SetLayersCollide(ground, ghosts, true);
+  EXPECT_LT(ghost->transform().position().y, -2.0f);
+  EXPECT_NEAR(solid->transform().position().y, 0.25f, 0.03f);
+}
+
+TEST_F(Bodies, ConstraintsGravityAndVelocities) {
+  GameObject* o = Box("Puck", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  auto* b = o->GetComponent<Rigidbody>();
+  b->useGravity = false;
+  b->freezePosition = {true, false, false};
+  b->SetFreezeRotation(true);
+  b->SetVelocity({3, 0, 2});
+  b->SetAngularVelocity({0, 5, 0});
+  Run(1.0f);
+  const Vec3 p = o->transform().position();
+  EXPECT_NEAR(p.x, 0.0f, 1e-4f);
+  EXPECT_NEAR(p.y, 1.0f, 1e-3f);
+  EXPECT_NEAR(p.z, 2.0f, 0.1f);
+  EXPECT_NEAR(std::abs(glm::dot(o->transform().rotation(), Quat(1, 0, 0, 0))), 1.0f, 1e-4f);
+
+  // Gravity back on and the freeze lifted: it falls and drifts.
+  b->SetUseGravity(true);
+  b->freezePosition = {false, false, false};
+  b->SetVelocity({1, 0, 0});
+  Run(0.5f);
+  EXPECT_LT(o->transform().position().y, 0.0f);
+  EXPECT_GT(o->transform().position().x, 0.3f);
+}
+
+TEST_F(Bodies, SpringHoldsABodyBelowItsAnchor) {
+  GameObject* weight = Box("Weight", {1, 4, 0}, {0.2f, 0.2f, 0.2f}, 1.0f);
+  weight->GetComponent<Rigidbody>()->drag = 0.5f;
+  auto* spring = weight->AddComponent<SpringJoint>();
+  spring->autoConfigureConnectedAnchor = false;
+  spring->connectedAnchor = {0, 5, 0};
+  spring->spring = 100;
+  spring->damper = 2;
+  Run(8.0f);
+  const Vec3 p = weight->transform().position();
+  EXPECT_NEAR(p.x, 0.0f, 0.05f);
+  EXPECT_NEAR(spring->currentDistance(), 9.81f / 100.0f, 0.03f);
+  EXPECT_LT(p.y, 5.0f);
+}
+
+TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
+  const char* scene = R"({
+    "objects": [
+      {"name": "Ground", "components": [{"type": "MeshCollider",
+         "boxes": [{"center": [0, -0.1, 0], "size": [10, 0.2, 10]}]}]},
+      {"name": "Ramp", "position": [20, 0, 0], "components": [{"type": "MeshCollider",
+         "vertices": [[0, 0, 0], [0, 0, 4], [4, 0, 4]], "triangles": [0, 1, 2]}]},
+      {"name": "Crate", "position": [0, 2, 0], "components": [
+         {"type": "BoxCollider", "size": [0.4, 0.4, 0.4]},
+         {"type": "Rigidbody", "mass": 3, "collisionDetection": "Continuous",
+          "freezeRotation": [true, true, true], "velocity": [0, -20, 0]}]},
+      {"name": "Ball", "position": [1, 1, 0], "components": [
+         {"type": "SphereCollider", "radius": 0.25, "center": [0, 0.5, 0]},
+         {"type": "Rigidbody", "mass": 0.5}]}
+    ]
+  })";
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fields", scene, &error)) << error;
+  Scene* s = engine_->scenes().activeScene();
+  GameObject* crate = s->FindRoot("Crate");
+  GameObject* ball = s->FindRoot("Ball");
+  ASSERT_TRUE(crate && ball);
+  auto* body = crate->GetComponent<Rigidbody>();
+  EXPECT_EQ(body->mass, 3.0f);
+  EXPECT_EQ(body->collisionDetection, CollisionDetection::Continuous);
+  Run(3.0f);
+  EXPECT_NEAR(crate->transform().position().y, 0.2f, 0.03f);
+  // The ball's sphere sits half a metre above its origin.
+  EXPECT_NEAR(ball->transform().position().y, -0.25f, 0.03f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({21, 1, 3}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject()->name, "Ramp");
+  EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
+}

@@ -1,0 +1,215 @@
+// The first-person controller on real Bullet: stairs against walls, slopes, crouching under a
+// low ceiling, speeds and their start values, input scaling and switching it off.
+#include "PhysicsFixture.h"
+#include "platform/physics/FirstPersonController.h"
+#include "platform/physics/FirstPersonLook.h"
+
+using namespace engine;
+using namespace engine::physicstest;
+
+namespace {
+
+class ControllerTest : public PhysicsTest {
+ protected:
+  FirstPersonController* Player(const Vec3& at) {
+    GameObject* o = GameObject::Create("Player");
+    o->tag = "Player";
+    o->transform().SetPosition(at);
+    GameObject* cam = GameObject::Create("Camera");
+    cam->transform().SetParent(&o->transform(), false);
+    cam->transform().SetLocalPosition({0, 1.6f, 0});
+    auto* c = o->AddComponent<FirstPersonController>();
+    c->stepHeight = 0.35f;
+    return c;
+  }
+  Vec3 Feet(FirstPersonController* c) { return c->transform().position(); }
+};
+
+struct Obstacle {
+  const char* name;
+  int steps;
+  float rise;
+  bool climbs;
+};
+
+class Climbing : public ControllerTest, public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(Climbing, WalksUpWhatItsStepHeightAllows) {
+  const Obstacle& o = GetParam();
+  Floor(20);
+  // Steps along +z starting at z = 2, each 0.4 deep.
+  for (int i = 0; i < o.steps; ++i) {
+    float top = o.rise * (i + 1);
+    Box("Step" + std::to_string(i), {0, top / 2, 2.2f + 0.4f * i}, {3, top, 0.4f});
+  }
+  Box("Landing", {0, o.rise * o.steps / 2, 2 + 0.4f * o.steps + 6}, {3, o.rise * o.steps, 12});
+  FirstPersonController* c = Player({0, 0, 0});
+  Input::firstPerson().move = {0, 1};
+  Run(4.0f);
+  const Vec3 p = Feet(c);
+  const float top = o.rise * o.steps;
+  if (o.climbs) {
+    EXPECT_NEAR(p.y, top, 0.05f) << o.name;
+    EXPECT_GT(p.z, 2 + 0.4f * o.steps) << o.name;
+    EXPECT_TRUE(c->isGrounded());
+  } else {
+    EXPECT_NEAR(p.y, 0.0f, 0.05f) << o.name;
+    EXPECT_LT(p.z, 2.0f - c->radius + 0.01f) << o.name;
+    EXPECT_GT(p.z, 1.5f) << o.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stairs, Climbing,
+                         ::testing::Values(Obstacle{"one step just under the step height", 1, 0.33f, true},
+                                           Obstacle{"a flight of eight 0.2 m steps", 8, 0.2f, true},
+                                           Obstacle{"a ledge above the step height", 1, 0.5f, false},
+                                           Obstacle{"a wall", 1, 2.5f, false}));
+
+struct Slope {
+  float degrees;
+  bool climbs;
+};
+
+class Slopes : public ControllerTest, public ::testing::WithParamInterface<Slope> {};
+
+TEST_P(Slopes, WalksUpGentleSlopesAndNotSteepOnes) {
+  Floor();
+  const float a = glm::radians(GetParam().degrees);
+  // A long slab tilted about x, its lower edge buried at z = 2.
+  GameObject* ramp = Box("Ramp", {0, 0, 0}, {3, 0.2f, 8});
+  ramp->transform().SetRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
+  ramp->transform().SetPosition(Vec3(0, std::sin(a) * 4 - 0.1f, 2 + std::cos(a) * 4));
+  FirstPersonController* c = Player({0, 0, 0});
+  Input::firstPerson().move = {0, 1};
+  Run(3.0f);
+  if (GetParam().climbs) EXPECT_GT(Feet(c).y, 1.0f);
+  else EXPECT_LT(Feet(c).y, 0.45f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, Slopes, ::testing::Values(Slope{20, true}, Slope{35, true}, Slope{60, false}));
+
+TEST_F(ControllerTest, CrouchedUnderALowCeilingHasNoRoomToStand) {
+  Floor();
+  Box("Ceiling", {0, 1.3f, 3}, {4, 0.2f, 2});  // underside at 1.2 m, over z in [2, 4]
+  FirstPersonController* c = Player({0, 0, 3});
+  Run(0.2f);
+  EXPECT_TRUE(c->CanStand() || !c->crouching());
+  c->SetCrouching(true);
+  Run(0.5f);
+  EXPECT_TRUE(c->crouching());
+  EXPECT_FALSE(c->CanStand());
+  // Asking to stand waits for room; the camera has gone down with the crouch.
+  c->SetCrouching(false);
+  Run(0.5f);
+  EXPECT_TRUE(c->crouching());
+  EXPECT_NEAR(c->transform().GetChild(0)->localPosition().y, 1.6f - (c->height - c->crouchHeight), 1e-3f);
+  // Walking out from under it, the player stands up by itself.
+  Input::firstPerson().move = {0, 1};
+  Run(1.5f);
+  EXPECT_GT(Feet(c).z, 4.3f);
+  EXPECT_FALSE(c->crouching());
+  EXPECT_TRUE(c->CanStand());
+
+  // Cancel crouch stands at once, room or not.
+  Input::firstPerson().move = {0, 0};
+  c->transform().SetPosition({0, 0, 3});
+  c->SetCrouching(true);
+  Run(0.1f);
+  c->CancelCrouch();
+  EXPECT_FALSE(c->crouching());
+  EXPECT_NEAR(c->transform().GetChild(0)->localPosition().y, 1.6f, 1e-4f);
+}
+
+TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
+  Floor(30);
+  FirstPersonController* c = Player({0, 0, 0});
+  c->walkSpeed = 3.0f;
+  c->crouchSpeed = 1.0f;
+  Run(0.2f);  // starts, settles on the floor
+  EXPECT_EQ(c->startWalkSpeed(), 3.0f);
+  EXPECT_EQ(c->startCrouchSpeed(), 1.0f);
+  EXPECT_TRUE(c->isGrounded());
+
+  Input::firstPerson().move = {0, 1};
+  float z0 = Feet(c).z;
+  Run(1.0f);
+  EXPECT_NEAR(Feet(c).z - z0, 3.0f, 0.1f);
+
+  c->walkSpeed = 6.0f;  // a power that makes the player faster
+  z0 = Feet(c).z;
+  Run(1.0f);
+  EXPECT_NEAR(Feet(c).z - z0, 6.0f, 0.15f);
+  EXPECT_EQ(c->startWalkSpeed(), 3.0f);
+
+  c->SetCrouching(true);
+  z0 = Feet(c).z;
+  Run(1.0f);
+  EXPECT_NEAR(Feet(c).z - z0, 1.0f, 0.05f);
+  c->CancelCrouch();
+
+  // Forward input scaled to 0 stops forward walking; sideways still works.
+  c->forwardInputScale = 0;
+  Input::firstPerson().move = {1, 1};
+  Vec3 before = Feet(c);
+  Run(0.5f);
+  EXPECT_NEAR(Feet(c).z, before.z, 1e-3f);
+  EXPECT_GT(Feet(c).x - before.x, 1.0f);
+  c->forwardInputScale = 1;
+  c->horizontalInputScale = 0;
+  before = Feet(c);
+  Run(0.5f);
+  EXPECT_NEAR(Feet(c).x, before.x, 1e-3f);
+  c->horizontalInputScale = 1;
+
+  // Switched off as a whole: no movement.
+  c->SetEnabled(false);
+  before = Feet(c);
+  Run(0.5f);
+  EXPECT_EQ(Feet(c), before);
+  c->SetEnabled(true);
+  Run(0.2f);
+  EXPECT_GT(glm::distance(Feet(c), before), 0.5f);
+
+  // The stick's reset drops its value and tells the stick.
+  c->ResetStick();
+  EXPECT_EQ(Input::firstPerson().move, Vec2(0, 0));
+  EXPECT_TRUE(Input::firstPerson().resetStick);
+}
+
+TEST_F(ControllerTest, KeyboardWalksAndLookTurnsTheBodyAndTiltsTheCamera) {
+  Floor(30);
+  FirstPersonController* c = Player({0, 0, 0});
+  auto* look = c->gameObject()->AddComponent<FirstPersonLook>();
+  Run(0.1f);
+  Input::firstPerson().look = {90, 30};  // a quarter turn right, looking up
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_EQ(Input::firstPerson().look, Vec2(0, 0));
+  EXPECT_NEAR(look->pitch(), 30.0f, 1e-3f);
+  const Vec3 f = c->transform().forward();
+  EXPECT_NEAR(f.x, 1.0f, 1e-3f);
+  const Vec3 camForward = c->transform().GetChild(0)->forward();
+  EXPECT_GT(camForward.y, 0.45f);
+
+  Input::SetKey("w", true);
+  const Vec3 before = Feet(c);
+  Run(1.0f);
+  Input::SetKey("w", false);
+  EXPECT_NEAR(Feet(c).x - before.x, c->walkSpeed, 0.1f);
+  EXPECT_NEAR(Feet(c).z, before.z, 1e-3f);
+}
+
+TEST_F(ControllerTest, FallsToTheFloorAndPushesOutOfWhatClosesOnIt) {
+  Floor();
+  FirstPersonController* c = Player({0, 3, 0});
+  Run(1.5f);
+  EXPECT_NEAR(Feet(c).y, 0.0f, 0.05f);
+  EXPECT_TRUE(c->isGrounded());
+  // A crate dropped into the capsule's place from the side is not walked into: the capsule is
+  // pushed clear of it.
+  GameObject* wall = Box("Wall", {0.35f, 1, 0}, {0.2f, 2, 2});
+  (void)wall;
+  Run(0.2f);
+  EXPECT_LT(Feet(c).x, 0.25f - c->radius + 0.05f);
+}
+
+}  // namespace
