@@ -221,3 +221,31 @@ TEST_F(MenuFixture, ThirdSoundInQuickSuccessionCutsOffTheSecond) {
   EXPECT_EQ(menu_->fuente1->clip, dos);
   EXPECT_TRUE(menu_->fuente1->isPlaying());
 }
+
+using MenuSceneFixture = test::AudioFixture;
+
+TEST_F(MenuSceneFixture, MenuSceneCallsItsSoundsByName) {
+  const char* escena = R"({"objects": [
+    {"name": "Oyente", "components": [{"type": "AudioListener"}]},
+    {"id": "f1", "name": "Fuente1", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"id": "f2", "name": "Fuente2", "components": [{"type": "AudioSource", "playOnAwake": false}]},
+    {"name": "SonidosMenu", "components": [{"type": "SD_SonidosMenu", "fuente1": "f1", "fuente2": "f2",
+      "seleccionar_1": "generated/seleccionar_1", "seleccionar_2": "generated/seleccionar_2", "whoosh": "generated/whoosh"}]}]})";
+  std::string error;
+  ASSERT_TRUE(engine_.scenes().LoadSceneFromJson("EscenaMenuSonidos", escena, &error)) << error;
+  SD_SonidosMenu* menu = SD_SonidosMenu::sonidosMenu.Get();
+  ASSERT_NE(menu, nullptr);
+  for (const AudioClipPtr& c : {menu->seleccionar_1, menu->seleccionar_2, menu->whoosh}) {
+    ASSERT_TRUE(c);
+    EXPECT_FALSE(c->empty()) << c->name() << " was not generated";
+  }
+  // A viewer opening: the whoosh, then the selection over it.
+  const TypeInfo& tipo = SD_SonidosMenu::StaticType();
+  tipo.FindOperation("ReproducirSonido")->call(menu, {Json("generated/whoosh"), Json(0.8)});
+  tipo.FindOperation("ReproducirSeleccionar_1")->call(menu, {Json(0.8)});
+  EXPECT_EQ(menu->fuente1->clip, menu->whoosh);
+  EXPECT_EQ(menu->fuente2->clip, menu->seleccionar_1);
+  EXPECT_TRUE(menu->fuente1->isPlaying());
+  EXPECT_TRUE(menu->fuente2->isPlaying());
+  EXPECT_GT(Measure(0.1f).both(), 0.01);
+}

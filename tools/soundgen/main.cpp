@@ -16,6 +16,7 @@
 
 #include "Dsp.h"
 #include "Sounds.h"
+#include "MenuSounds.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -177,6 +178,10 @@ std::vector<Clip> Catalogue() {
   stereo("ambiente_2", true, [] { return Drone(802, 24.0f, 49); });
   for (int v = 0; v < 3; ++v)
     stereo("persecucion_" + std::to_string(v + 1), true, [v] { return Chase(900 + v, v); });
+  // Menu interface sounds (selection ticks and the panel whoosh).
+  mono("seleccionar_1", [] { return MenuTick(1001, 1320, false); });
+  mono("seleccionar_2", [] { return MenuTick(1002, 990, true); });
+  mono("whoosh", [] { return Whoosh(1003, 0.55f); });
   return c;
 }
 
