@@ -28,6 +28,9 @@ void ES_EstadoJuego::Awake() {
   }
   InicializarEstadoJuego();
   anunciosControlador_.Inicializar();
+  // The saved progress is read (or the fresh record written) at launch, so a damaged file is
+  // found and set aside before the menu shows anything built on it.
+  if (estadoJuego.Get() == this) DatosControlador();
   engine::Time::SetTargetFrameRate(300);
 }
 

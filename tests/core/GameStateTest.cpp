@@ -36,11 +36,10 @@ TEST(ES_EstadoJuego, SurvivesSceneChangesAndALaterCopyRemovesItself) {
   EXPECT_EQ(estado->dificultad, ES_EstadoJuego::Dificultad::Fantasma);  // until the menu assigns one
   EXPECT_NE(estado->DatosContenido(), nullptr);
   estado->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal);
-  // The consent file is written at creation; the unlocks wait for their first reader.
+  // A first start writes both fresh records.
   EXPECT_TRUE(engine::DataDirectory::Exists("anuncios_personalizados.dat"));
-  EXPECT_FALSE(engine::DataDirectory::Exists("datos.dat"));
-  estado->DatosControlador();
   EXPECT_TRUE(engine::DataDirectory::Exists("datos.dat"));
+  EXPECT_TRUE(estado->DatosControlador().inicializado);
 
   ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Segunda", kFirst));  // holds a second copy
   engine.Step(0.016f);

@@ -443,6 +443,7 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     GameObject* o = FindObject(args[0], error);
     if (!o) return false;
     UiModule& ui = engine.GetModule<UiModule>();
+    ui.UpdateLayout();  // the scene may have changed since the frame began
     int finger = args.size() > 1 ? std::atoi(args[1].c_str()) : 9;
     GameObject* got = cmd == "tap" ? ui.Tap(o) : ui.PressAt(o, finger);
     if (!got) {
