@@ -21,5 +21,7 @@ vec3 vhsColor() {
   float g = texture(_MainTex, uv).g;
   float b = texture(_MainTex, uv - vec2(_OffsetColor, 0.0)).b;
   vec3 noise = texture(_SecondaryTex, v_TexCoord + vec2(_OffsetNoiseX, _OffsetNoiseY)).rgb;
-  return mix(vec3(r, g, b), max(vec3(r, g, b), noise), clamp(_Intensity, 0.0, 1.0) * 0.35);
+  vec3 c = vec3(r, g, b);
+  // Screen blend: the noise lightens, most where the picture is dark.
+  return c + (1.0 - c) * noise * clamp(_Intensity, 0.0, 1.0) * 0.2;
 }

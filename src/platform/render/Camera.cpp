@@ -39,7 +39,7 @@ void Camera::OnDisable() { std::erase(Live(), this); }
 
 std::shared_ptr<RenderTexture> Camera::target() const {
   if (targetTexture.empty()) return nullptr;
-  return RenderTexture::Get(targetTexture, targetWidth, targetHeight);
+  return RenderTexture::Get(targetTexture, targetWidth, targetHeight, true);
 }
 
 Mat4 Camera::viewMatrix() const {

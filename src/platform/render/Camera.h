@@ -38,7 +38,7 @@ class Camera : public Component {
   float depth = 0.0f;
   /// Name of the picture buffer to draw into; empty draws on the screen.
   std::string targetTexture;
-  /// Size of the picture buffer made for `targetTexture` when it does not exist yet.
+  /// Size of the picture buffer `targetTexture` (this camera sizes it).
   int targetWidth = 256;
   int targetHeight = 256;
   /// Part of the target drawn into: x, y, width, height as fractions (origin bottom-left).
@@ -50,7 +50,8 @@ class Camera : public Component {
   bool DrawsLayer(int layer) const {
     return layer >= 0 && layer < 32 && (static_cast<uint32_t>(cullingMask) >> layer & 1u);
   }
-  /// The buffer named by targetTexture (made on first use), or null for the screen.
+  /// The buffer named by targetTexture (made on first use, sized by this camera), or null for
+  /// the screen.
   std::shared_ptr<RenderTexture> target() const;
 
   Mat4 viewMatrix() const;

@@ -279,6 +279,10 @@ void Renderer::RenderFrame() {
     return std::find(Camera::All().begin(), Camera::All().end(), kv.first) == Camera::All().end();
   });
 
+  // Picture buffers exist before anything draws, so a material showing one finds it even
+  // when its camera draws later in the frame.
+  for (Camera* c : cameras) c->target();
+
   glFrontFace(GL_CW);  // the view mirrors z: counter-clockwise meshes arrive clockwise
   for (Camera* c : cameras) {
     stats_.cameras++;
@@ -384,7 +388,7 @@ void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_STENCIL_TEST);
   Shader* current = nullptr;
-  auto draw = [&](const DrawItem& it, bool blended) {
+  auto draw = [&](const DrawItem& it) {
     if (it.shader != current) {
       it.shader->Use();
       current = it.shader;
@@ -396,7 +400,6 @@ void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
     m.Apply(*it.shader);
     if (m.twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
-    (void)blended;
     if (it.mesh->Draw()) {
       stats_.drawCalls++;
       stats_.triangles += static_cast<int>(it.mesh->triangleCount());
@@ -404,11 +407,11 @@ void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
   };
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  for (const DrawItem& it : opaque) draw(it, false);
+  for (const DrawItem& it : opaque) draw(it);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  for (const DrawItem& it : transparent) draw(it, true);
+  for (const DrawItem& it : transparent) draw(it);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 

@@ -312,3 +312,38 @@ TEST_F(RenderPixels, StatisticsCountDrawsAndTriangles) {
   EXPECT_EQ(overlayCalls, 1);
   (void)cam;
 }
+
+TEST_F(RenderPixels, TelevisionAndTapeEffectsChangeThePicture) {
+  // Wide white box on black; the television draws dark scan lines, the tape splits colours.
+  Camera* cam = AddCamera();
+  AddShape("box", {0, 0, 0}, kWhite, {2, 2, 1});
+  auto* fx = cam->gameObject()->AddComponent<PictureEffect>();
+  fx->material().shader = "Hidden/TV";
+  fx->material().SetFloat("hardScan", -8.0f);
+  fx->material().SetFloat("resScale", 0.1f);  // 12 lines on this 120-pixel picture
+  Image tv = Frame();
+  float brightest = 0, darkest = 3;
+  for (int y = kHeight / 2 - 10; y < kHeight / 2 + 10; ++y) {
+    Color c = tv.At(kWidth / 2, y);
+    brightest = std::max(brightest, c.r + c.g + c.b);
+    darkest = std::min(darkest, c.r + c.g + c.b);
+  }
+  EXPECT_GT(brightest, 2.0f);
+  EXPECT_LT(darkest, 1.0f) << "no scan lines";
+
+  fx->material().shader = "Hidden/VHS";
+  fx->material().SetFloat("_OffsetColor", 0.05f);
+  fx->material().SetFloat("_OffsetDistortion", 100000.0f);
+  fx->material().SetFloat("_Intensity", 0.0f);
+  Image tape = Frame();
+  // Along the middle row, red and blue no longer start at the same column.
+  int firstRed = -1, firstBlue = -1;
+  for (int x = 0; x < kWidth; ++x) {
+    Color c = tape.At(x, kHeight / 2);
+    if (firstRed < 0 && c.r > 0.5f) firstRed = x;
+    if (firstBlue < 0 && c.b > 0.5f) firstBlue = x;
+  }
+  ASSERT_GE(firstRed, 0);
+  ASSERT_GE(firstBlue, 0);
+  EXPECT_GT(std::abs(firstRed - firstBlue), 4);
+}
