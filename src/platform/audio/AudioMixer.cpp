@@ -204,6 +204,7 @@ void AudioMixer::LoadMixers(const Json& mixers, const std::string& source) {
     return;
   }
   for (auto it = mixers.begin(); it != mixers.end(); ++it) {
+    if (it.key() == "comment") continue;
     auto& slot = r.mixers[it.key()];
     if (!slot) slot = std::make_unique<AudioMixer>(it.key());
     slot->Configure(it.value(), source);
