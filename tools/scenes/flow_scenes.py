@@ -89,10 +89,16 @@ def call(target, component, operation, *args):
     return {"target": target, "component": component, "operation": operation, "args": list(args)}
 
 
-def button(name, text, r, color, calls, id=None, extra=None, text_size=30):
+def button(name, text, r, color, calls, id=None, extra=None, text_size=30, face=None):
+    """A tappable image with a label. With `face`, the image is a frame (the colour the chooser
+    tints) around an inner face of that colour, so the label reads whatever the tint."""
+    children = [label("Texto", text, text_size)]
+    if face:
+        children.insert(0, {"name": "Cara", "components": [rect((0, 0), (1, 1), size=(-10, -10)),
+                                                           {"type": "UiImage", "color": list(face), "raycastTarget": False}]})
     o = {"name": name, "components": [r, {"type": "UiImage", "color": list(color)}] + (extra or []) +
          [{"type": "Button", "onClickCalls": calls}],
-         "children": [label("Texto", text, text_size)]}
+         "children": children}
     if id:
         o["id"] = id
     return o
@@ -105,7 +111,7 @@ def menu():
         botones.append(button(key, texto, rect((0.5, 0.5), size=(200, 76), pos=(-460 + i * 230, 40)),
                               (0.25, 0.25, 0.25, 1),
                               [call("selector", "UI_Seleccion_Dificultad", "Dificultad_Seleccionada", value)],
-                              id="boton" + key,
+                              id="boton" + key, face=(0.3, 0.04, 0.04, 1),
                               extra=[{"type": "Shadow", "effectColor": [0.8, 0.1, 0.05, 0.8], "effectDistance": [5, -5]}]))
     paneles = []
     for value, key, texto, lineas in DIFICULTADES:
@@ -130,7 +136,7 @@ def menu():
                  label("Elige", "Elige la dificultad", 30, (0.85, 0.8, 0.75, 1),
                        r=rect((0.5, 0.5), size=(800, 40), pos=(0, 120))),
                  {"name": "Dificultades", "components": [full_rect()], "children": botones},
-                 {"name": "Informacion", "components": [rect((0.5, 0.5), size=(1000, 230), pos=(0, -115))],
+                 {"name": "Informacion", "components": [rect((0.5, 0.5), size=(1000, 230), pos=(0, -140))],
                   "children": paneles},
                  button("Jugar", "Jugar", rect((0.5, 0), size=(260, 84), pos=(0, 70)), (0.55, 0.06, 0.05, 1),
                         [call("jugar", "UI_Boton_Jugar", "Boton_Jugar")], id="jugar", text_size=38,
