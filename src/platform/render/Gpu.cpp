@@ -10,9 +10,11 @@ struct GpuState {
   int nextId = 1;
   std::map<int, std::function<void()>> holders;
 };
+// Never destroyed: cached meshes and textures unregister from their own static destructors,
+// which may run after this one would have.
 GpuState& State() {
-  static GpuState s;
-  return s;
+  static GpuState* s = new GpuState;
+  return *s;
 }
 }  // namespace
 
