@@ -26,14 +26,6 @@ void MovementStick::ResetStick() {
   if (RectTransform* k = knob.Get()) k->SetAnchoredPosition({0, 0});
 }
 
-void MovementStick::Update() {
-  FirstPersonInput& in = Input::firstPerson();
-  if (in.resetStick) {
-    in.resetStick = false;
-    ResetStick();
-  }
-}
-
 void MovementStick::OnPointerDown(const PointerEvent& e) {
   if (fingerId_ >= 0) return;
   fingerId_ = e.fingerId;

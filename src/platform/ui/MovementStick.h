@@ -13,7 +13,8 @@ class RectTransform;
 /// A finger that goes down on the stick's area drives Input::firstPerson().move by its offset
 /// from the area's centre: `radius` (canvas units; 0 means half the area's width) away is full
 /// speed, and the knob follows the finger inside that circle. Only the first finger counts;
-/// lifting it, ResetStick() or Input::firstPerson().resetStick brings the stick back to rest.
+/// lifting it, ResetStick() or Input::firstPerson().resetStick (honoured by the interface module
+/// at the start of the next frame, for every stick) brings the stick back to rest.
 class MovementStick : public Component, public PointerMoveHandler {
   VG_COMPONENT(MovementStick, Component)
  public:
@@ -29,7 +30,6 @@ class MovementStick : public Component, public PointerMoveHandler {
   bool held() const { return fingerId_ >= 0; }
   Vec2 value() const { return value_; }
 
-  void Update() override;
   void OnDisable() override { ResetStick(); }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;

@@ -76,7 +76,8 @@ std::vector<MarkedChar> TextMarkup::Parse(std::string_view text, const Color& ba
         }
       }
     }
-    out.push_back({cps[i], stack.back()});
+    if (cps[i] == U'\r') continue;  // texts written on other systems end lines with \r\n
+    out.push_back({cps[i] == U'\t' ? U' ' : cps[i], stack.back()});
   }
   return out;
 }

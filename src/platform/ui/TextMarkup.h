@@ -18,7 +18,8 @@ struct MarkedChar {
 /// nested. Any other tag, or a malformed one, is shown as written, so a typo stays visible.
 class TextMarkup {
  public:
-  /// Characters of `text` with their colours; `base` outside any colour tag. The alpha of a
+  /// Characters of `text` with their colours; `base` outside any colour tag. Carriage returns
+  /// are dropped and tabs become spaces. The alpha of a
   /// tag's colour multiplies the base alpha, so a fading label fades its coloured words too.
   static std::vector<MarkedChar> Parse(std::string_view text, const Color& base, bool richText = true);
   /// UTF-8 to code points; a malformed byte becomes U+FFFD.

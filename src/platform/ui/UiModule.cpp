@@ -15,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/MovementStick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerMoveHandler.h"
 #include "platform/ui/ProgressBar.h"
@@ -363,6 +364,11 @@ void UiModule::ReleaseAllFingers() {
 void UiModule::OnFrameBegin(float) {
   ConnectServices();
   RefreshScreenSize();
+  if (FirstPersonInput& in = Input::firstPerson(); in.resetStick) {
+    in.resetStick = false;
+    if (Engine* engine = Engine::Current())
+      for (MovementStick* stick : engine->scenes().FindObjectsOfType<MovementStick>(true)) stick->ResetStick();
+  }
   // Held fingers tick once per frame so a stick keeps feeding its value.
   std::vector<std::pair<int, Vec2>> held;
   for (auto& [id, f] : fingers_) held.push_back({id, f.position});

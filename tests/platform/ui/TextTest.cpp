@@ -43,6 +43,7 @@ TEST(TextMarkup, ColourTagsColourTheirWordsAndOtherTagsStayVisible) {
       {"<b>n</b>", U"<b>n</b>", std::vector<Color>(8, base)},
       {"<color=red>x</color>", U"<color=red>x</color>", std::vector<Color>(20, base)},
       {"a < b", U"a < b", std::vector<Color>(5, base)},
+      {"uno\r\ndos\tx", U"uno\ndos x", std::vector<Color>(9, base)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
