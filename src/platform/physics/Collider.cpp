@@ -43,7 +43,9 @@ static detail::AutoRegister registerCollider(Collider::StaticType());
 void Collider::Reflect(TypeBuilder<Collider>& t) {
   t.Field("isTrigger", &Collider::isTrigger)
       .Field("center", &Collider::center)
-      .Field("walkable", &Collider::walkable);
+      .Field("walkable", &Collider::walkable)
+      .Field("friction", &Collider::friction)
+      .Field("bounciness", &Collider::bounciness);
 }
 
 Collider::~Collider() {

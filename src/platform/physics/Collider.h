@@ -44,6 +44,9 @@ class Collider : public Component {
   Vec3 center{0, 0, 0};
   /// Whether the navigation bake may treat this surface as floor (slope permitting).
   bool walkable = true;
+  /// Surface material, read when the shape is built. Two surfaces combine by multiplying.
+  float friction = 0.5f;
+  float bounciness = 0.0f;
 
   /// Switches between solid and trigger at run time. Objects inside a trigger made solid get
   /// their exit at once. Writing `isTrigger` directly takes effect at the next physics step.

@@ -256,6 +256,8 @@ struct PhysicsWorld::Impl {
       flags |= btCollisionObject::CF_STATIC_OBJECT;
     }
     r->own->setCollisionFlags(flags);
+    r->own->setFriction(c->friction);
+    r->own->setRestitution(c->bounciness);
     r->syncedVersion = c->transform().version();
     AddToWorld(r);
     WakeAround(r->own.get());
@@ -373,7 +375,12 @@ struct PhysicsWorld::Impl {
       r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
       r->body->setActivationState(DISABLE_DEACTIVATION);
     }
-    if (r->parts.empty()) r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (r->parts.empty()) {
+      r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    } else {
+      r->body->setFriction(r->parts[0]->friction);
+      r->body->setRestitution(r->parts[0]->bounciness);
+    }
     ApplyBodySettings(b);
     if (r->dynamic) {
       r->body->setLinearVelocity(linear * r->body->getLinearFactor());
