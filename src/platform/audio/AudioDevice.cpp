@@ -28,6 +28,7 @@ bool AudioDevice::MakeCurrent() {
   if (!alcMakeContextCurrent(static_cast<ALCcontext*>(context_))) return false;
   current = this;
   SetUpContextDefaults();
+  spatializeStereo_ = alIsExtensionPresent("AL_SOFT_source_spatialize");
   return true;
 }
 

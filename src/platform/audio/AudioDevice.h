@@ -41,6 +41,8 @@ class AudioDevice {
   /// Unique per opened device, so buffers made for an earlier device are never reused.
   uint64_t generation() const { return generation_; }
   const std::string& description() const { return description_; }
+  /// OpenAL can place stereo clips in space (AL_SOFT_source_spatialize).
+  bool canSpatializeStereo() const { return spatializeStereo_; }
 
   /// Loopback only: mixes `frames` stereo frames into `out` (interleaved left, right).
   void Render(float* out, int frames);
@@ -60,6 +62,7 @@ class AudioDevice {
   int sampleRate_ = 44100;
   uint64_t generation_ = 0;
   std::string description_;
+  bool spatializeStereo_ = false;
   std::vector<unsigned> buffers_;
   void (*render_)(void*, void*, int) = nullptr;
 };

@@ -124,7 +124,7 @@ void AudioModule::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position
   alSourcef(s, AL_REFERENCE_DISTANCE, minD);
   alSourcef(s, AL_MAX_DISTANCE, std::max(minD + 1e-3f, maxDistance));
   alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
-  if (alIsExtensionPresent("AL_SOFT_source_spatialize")) alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
+  if (device_->canSpatializeStereo()) alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
   alSourcef(s, AL_GAIN, o.volume * (group ? group->EffectiveGain() : 1.0f));
   SyncListener();
   alSourcePlay(s);

@@ -91,6 +91,7 @@ bool AudioSource::EnsureVoice() {
   voiceGeneration_ = dev.generation();
   boundClip_ = nullptr;
   placedVersion_ = 0;
+  pushed_ = Pushed{};
   return true;
 }
 
@@ -119,27 +120,33 @@ void AudioSource::Sync(bool placementOnly) {
       if (AudioListener* l = module_->activeListener()) d = glm::length(transform().position() - l->transform().position());
       gain *= math::Lerp(1.0f, LinearFallOff(d, minD, maxD), blend);
     }
-    alSourcef(s, AL_GAIN, gain);
-    alSourcef(s, AL_PITCH, std::clamp(pitch, 0.01f, 8.0f));
-    alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(s, AL_SOURCE_RELATIVE, blend > 0.0f ? AL_FALSE : AL_TRUE);
-    alSourcef(s, AL_REFERENCE_DISTANCE, minD);
-    alSourcef(s, AL_MAX_DISTANCE, maxD);
-    alSourcef(s, AL_ROLLOFF_FACTOR, blend >= 1.0f ? 1.0f : 0.0f);
-    if (alIsExtensionPresent("AL_SOFT_source_spatialize"))
-      alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, blend > 0.0f ? AL_TRUE : AL_FALSE);
+    const Pushed want{gain, std::clamp(pitch, 0.01f, 8.0f), blend, minD, maxD, loop ? 1 : 0};
+    if (want.gain != pushed_.gain) {
+      alSourcef(s, AL_GAIN, want.gain);
+      pushed_.gain = want.gain;
+    }
+    if (!(want == pushed_)) {
+      alSourcef(s, AL_PITCH, want.pitch);
+      alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+      alSourcei(s, AL_SOURCE_RELATIVE, blend > 0.0f ? AL_FALSE : AL_TRUE);
+      alSourcef(s, AL_REFERENCE_DISTANCE, minD);
+      alSourcef(s, AL_MAX_DISTANCE, maxD);
+      alSourcef(s, AL_ROLLOFF_FACTOR, blend >= 1.0f ? 1.0f : 0.0f);
+      if (module_->device().canSpatializeStereo())
+        alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, blend > 0.0f ? AL_TRUE : AL_FALSE);
+      if (blend <= 0.0f) alSource3f(s, AL_POSITION, 0, 0, 0);
+      pushed_ = want;
+      placedVersion_ = 0;
+    }
   }
   if (blend > 0.0f) {
     const uint64_t v = transform().version();
-    if (v != placedVersion_ || !placementOnly) {
+    if (v != placedVersion_) {
       float p[3];
       ToAl(transform().position(), p);
       alSourcefv(s, AL_POSITION, p);
       placedVersion_ = v;
     }
-  } else if (!placementOnly) {
-    alSource3f(s, AL_POSITION, 0, 0, 0);
-    placedVersion_ = 0;
   }
 }
 

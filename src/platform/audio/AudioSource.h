@@ -63,6 +63,12 @@ class AudioSource : public Component {
   uint64_t voiceGeneration_ = 0;
   AudioClip* boundClip_ = nullptr;
   uint64_t placedVersion_ = 0;
+  // What the voice was last given, so unchanged settings are not sent again every frame.
+  struct Pushed {
+    float gain = -1, pitch = -1, blend = -1, minD = -1, maxD = -1;
+    int loop = -1;
+    bool operator==(const Pushed&) const = default;
+  } pushed_;
   bool paused_ = false;
   // Without a device the sound only keeps time.
   double silentStart_ = -1;
