@@ -17,6 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/MovementStick.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/PointerMoveHandler.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/Shadow.h"
@@ -32,7 +33,8 @@ constexpr int kMouseFinger = 0;
 // The widget components themselves; anything else on an object is a behaviour that wants taps.
 bool IsWidgetPart(Component* c) {
   return dynamic_cast<RectTransform*>(c) || dynamic_cast<Graphic*>(c) || dynamic_cast<CanvasGroup*>(c) ||
-         dynamic_cast<Canvas*>(c) || dynamic_cast<ProgressBar*>(c) || dynamic_cast<Shadow*>(c);
+         dynamic_cast<Canvas*>(c) || dynamic_cast<ProgressBar*>(c) || dynamic_cast<Shadow*>(c) ||
+         dynamic_cast<GridLayout*>(c);
 }
 }  // namespace
 
@@ -81,6 +83,7 @@ void UiModule::UpdateLayout() {
     node.blocksRaycasts = gs.blocks;
     for (Graphic* g : o->GetComponents<Graphic>()) node.graphics.push_back(g);
     nodes_.push_back(std::move(node));
+    if (GridLayout* grid = o->GetComponent<GridLayout>(); grid && grid->enabled()) grid->Arrange(root.size().x);
     for (Transform* child : o->transform().children()) Visit(child->gameObject(), root, placement, gs);
   }
 }
@@ -109,6 +112,7 @@ void UiModule::Visit(GameObject* o, const UiRect& parentLocal, const UiPlacement
   node.blocksRaycasts = gs.blocks;
   for (Graphic* g : o->GetComponents<Graphic>()) node.graphics.push_back(g);
   nodes_.push_back(std::move(node));
+  if (GridLayout* grid = o->GetComponent<GridLayout>(); grid && grid->enabled()) grid->Arrange(local.size().x);
   for (Transform* child : o->transform().children()) Visit(child->gameObject(), local, placement, gs);
 }
 

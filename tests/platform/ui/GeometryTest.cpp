@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/LookPad.h"
 #include "platform/ui/MovementStick.h"
 #include "platform/ui/ProgressBar.h"
@@ -221,4 +222,36 @@ TEST(ProgressBarWidget, ValueDrivesTheFillImage) {
   bar->value = 0.25f;
   engine.Step(1.0f / 60);
   EXPECT_FLOAT_EQ(img->fillAmount, 0.25f);
+}
+
+TEST(GridLayoutWidget, FillsRowsLeftToRightThenDownSkippingHiddenChildren) {
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Prueba");
+  auto& ui = engine.GetModule<UiModule>();
+  ui.SetScreenSize({1280, 720});
+  GameObject* canvas = test::MakeCanvas();
+  GameObject* panel = test::MakeWidget("Tarjetas", canvas, {{100, 100}, {450, 600}});  // 350 wide, top at 600
+  auto* grid = panel->AddComponent<GridLayout>();
+  grid->cellSize = {100, 50};
+  grid->spacing = {10, 5};
+  grid->padding = {5, 20};
+  std::vector<GameObject*> cards;
+  for (int i = 0; i < 6; ++i) cards.push_back(test::MakeWidget("Carta" + std::to_string(i), panel, {{0, 0}, {1, 1}}));
+  cards[2]->SetActive(false);
+  // 3 per row fit in 350: 5 + 3 * 100 + 2 * 10 = 325.
+  struct Case {
+    int card;
+    UiRect expected;
+  };
+  const Case cases[] = {{0, {{105, 530}, {205, 580}}},
+                        {1, {{215, 530}, {315, 580}}},
+                        {3, {{325, 530}, {425, 580}}},
+                        {4, {{105, 475}, {205, 525}}},
+                        {5, {{215, 475}, {315, 525}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    EXPECT_EQ(*ui.ScreenRectOf(cards[c.card]), c.expected);
+  }
+  grid->columns = 1;
+  EXPECT_EQ(*ui.ScreenRectOf(cards[1]), (UiRect{{105, 475}, {205, 525}}));
 }
