@@ -19,6 +19,7 @@
 #include "platform/core/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationWorld.h"
 
 using namespace engine;
@@ -150,6 +151,30 @@ void BM_FrameOfTwentyAgents(benchmark::State& state) {
   state.counters["never_arrived"] = static_cast<double>(std::count(arrivalsOf.begin(), arrivalsOf.end(), 0));
 }
 BENCHMARK(BM_FrameOfTwentyAgents)->Unit(benchmark::kMicrosecond);
+
+void BM_MoveCarvedObstacle(benchmark::State& state) {
+  // The player as an obstacle, walking through the hall: each step past the threshold lifts the
+  // old carving and carves anew, rebuilding the tiles touched.
+  Engine engine;
+  NavigationWorld& world = engine.GetModule<NavigationWorld>();
+  world.bakeOnSceneActivation = false;
+  engine.scenes().CreateEmptyScene("Bench");
+  world.SetMesh(NavMesh::Create(HouseBake()));
+  GameObject* player = GameObject::Create("Player");
+  player->transform().SetPosition({2, 1, 6});
+  auto* ob = player->AddComponent<NavMeshObstacle>();
+  ob->shape = NavMeshObstacleShape::Capsule;
+  ob->radius = 0.3f;
+  ob->height = 1.8f;
+  world.OnUpdate(1.0f / 60.0f);
+  int step = 0;
+  for (auto _ : state) {
+    player->transform().SetPosition({2.0f + 0.15f * (step++ % 120), 1, 6});
+    world.OnUpdate(1.0f / 60.0f);
+  }
+  if (!ob->isCarved()) state.SkipWithError("the obstacle is not carved");
+}
+BENCHMARK(BM_MoveCarvedObstacle)->Unit(benchmark::kMicrosecond);
 
 /// Prints as usual and keeps each benchmark's time per iteration for the ratio at the end.
 class RecordingReporter : public benchmark::ConsoleReporter {

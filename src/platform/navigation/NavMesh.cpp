@@ -154,6 +154,13 @@ int NavMesh::PolygonCount() const {
   return count;
 }
 
+int NavMesh::ObstacleCount() const {
+  int count = 0;
+  for (int i = 0; i < tileCache_->getObstacleCount(); ++i)
+    if (tileCache_->getObstacle(i)->state != DT_OBSTACLE_EMPTY) ++count;
+  return count;
+}
+
 bool NavMesh::FindNearestPoint(const Vec3& point, float maxDistance, int areaMask, NavMeshHit& hit) {
   hit = NavMeshHit{};
   if (!(maxDistance >= 0.0f)) return false;
@@ -206,26 +213,44 @@ bool NavMesh::FindPath(const Vec3& source, const Vec3& target, int areaMask, Nav
   return true;
 }
 
-NavMesh::ObstacleId NavMesh::AddBoxObstacle(const Vec3& center, const Vec3& halfExtents, float yawRadians) {
+bool NavMesh::TouchesTiles(const Vec3& min, const Vec3& max) const {
+  dtCompressedTileRef tiles[32];
+  int count = 0;
+  tileCache_->queryTiles(&min.x, &max.x, tiles, &count, 32);
+  return count > 0;
+}
+
+NavMesh::ObstacleId NavMesh::AddBoxObstacle(const Vec3& center, const Vec3& halfExtents, float yawRadians, bool* full) {
+  if (full) *full = false;
+  const float reach = std::sqrt(halfExtents.x * halfExtents.x + halfExtents.z * halfExtents.z);
+  if (!TouchesTiles(center - Vec3(reach, halfExtents.y, reach), center + Vec3(reach, halfExtents.y, reach))) return 0;
   dtObstacleRef ref = 0;
   dtStatus st = tileCache_->addBoxObstacle(&center.x, &halfExtents.x, yawRadians, &ref);
   if (dtStatusDetail(st, DT_BUFFER_TOO_SMALL) && !ref) {
     Update();  // the request queue was full: apply it and try once more
     st = tileCache_->addBoxObstacle(&center.x, &halfExtents.x, yawRadians, &ref);
   }
-  if (dtStatusFailed(st)) return 0;
+  if (dtStatusFailed(st)) {
+    if (full) *full = true;
+    return 0;
+  }
   ++pendingChanges_;
   return ref;
 }
 
-NavMesh::ObstacleId NavMesh::AddCylinderObstacle(const Vec3& base, float radius, float height) {
+NavMesh::ObstacleId NavMesh::AddCylinderObstacle(const Vec3& base, float radius, float height, bool* full) {
+  if (full) *full = false;
+  if (!TouchesTiles(base - Vec3(radius, 0, radius), base + Vec3(radius, height, radius))) return 0;
   dtObstacleRef ref = 0;
   dtStatus st = tileCache_->addObstacle(&base.x, radius, height, &ref);
   if (dtStatusDetail(st, DT_BUFFER_TOO_SMALL) && !ref) {
     Update();
     st = tileCache_->addObstacle(&base.x, radius, height, &ref);
   }
-  if (dtStatusFailed(st)) return 0;
+  if (dtStatusFailed(st)) {
+    if (full) *full = true;
+    return 0;
+  }
   ++pendingChanges_;
   return ref;
 }

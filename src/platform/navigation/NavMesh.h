@@ -48,11 +48,12 @@ class NavMesh {
   bool FindPath(const Vec3& source, const Vec3& target, int areaMask, NavMeshPath& path);
 
   // ------------------------------------------------------------ obstacles
-  /// A box carved out of the surface (grow it by the agent radius first). 0 when the tile
-  /// cache has no room for another obstacle.
-  ObstacleId AddBoxObstacle(const Vec3& center, const Vec3& halfExtents, float yawRadians);
+  /// A box carved out of the surface (grow it by the agent radius first), turned by
+  /// `yawRadians` about the vertical. 0 when it overlaps no tile, or when the tile cache has
+  /// no room for another obstacle (then `full` is set).
+  ObstacleId AddBoxObstacle(const Vec3& center, const Vec3& halfExtents, float yawRadians, bool* full = nullptr);
   /// An upright cylinder standing on `base`.
-  ObstacleId AddCylinderObstacle(const Vec3& base, float radius, float height);
+  ObstacleId AddCylinderObstacle(const Vec3& base, float radius, float height, bool* full = nullptr);
   void RemoveObstacle(ObstacleId id);
   /// Rebuilds every tile that obstacle changes touched.
   void Update();
@@ -71,6 +72,8 @@ class NavMesh {
   Vec3 QueryExtents() const;
   /// Number of walkable polygons (diagnostics).
   int PolygonCount() const;
+  /// Obstacle slots in use, removals not yet applied included (diagnostics).
+  int ObstacleCount() const;
 
   static constexpr int kMaxPathPolys = 512;
   static constexpr int kMaxCorners = 256;
@@ -78,6 +81,9 @@ class NavMesh {
  private:
   NavMesh() = default;
   bool Build(std::string* error);
+  /// Whether a box of world bounds overlaps a tile: the tile cache never finishes obstacles
+  /// that touch none, and would keep their slots forever.
+  bool TouchesTiles(const Vec3& min, const Vec3& max) const;
 
   std::shared_ptr<const NavMeshBakeData> bake_;
   dtNavMesh* mesh_ = nullptr;

@@ -100,24 +100,30 @@ void NavMeshObstacle::Carve(NavMesh& mesh) {
   const Vec3 scale = t.lossyScale();
   Uncarve(&mesh);
 
-  // Grow by the agent radius: the mesh is the surface an agent's centre may cross.
-  const float grow = mesh.settings().agentRadius;
+  // Grow by the agent radius, since the mesh is the surface an agent's centre may cross, and
+  // reach down by the climb, so that a shape standing on (or just above) a floor cuts the
+  // floor's surface, which lies up to a cell above the floor itself.
+  const NavMeshBuildSettings& s = mesh.settings();
+  const float grow = s.agentRadius;
+  const float reach = s.agentClimb + s.cellHeight;
   const Vec3 worldCenter = t.TransformPoint(center);
+  bool full = false;
   if (shape == NavMeshObstacleShape::Box) {
     const Vec3 half = glm::abs(size * scale) * 0.5f;
     const Vec3 fwd = rot * math::Forward;
     const float yaw = std::atan2(fwd.x, fwd.z);
-    carvedId_ = mesh.AddBoxObstacle(worldCenter, half + Vec3(grow, 0, grow), yaw);
+    carvedId_ = mesh.AddBoxObstacle(worldCenter - Vec3(0, reach * 0.5f, 0), half + Vec3(grow, reach * 0.5f, grow), yaw,
+                                    &full);
   } else {
     const float r = std::abs(radius) * std::max(std::abs(scale.x), std::abs(scale.z)) + grow;
     const float h = std::abs(height * scale.y);
-    carvedId_ = mesh.AddCylinderObstacle(worldCenter - Vec3(0, h * 0.5f, 0), r, h);
+    carvedId_ = mesh.AddCylinderObstacle(worldCenter - Vec3(0, h * 0.5f + reach, 0), r, h + reach, &full);
   }
   carvedPosition_ = pos;
   carvedRotation_ = rot;
   carvedScale_ = scale;
   ShapeNow(carvedShape_);
-  if (!carvedId_ && !warnedFull_) {
+  if (full && !warnedFull_) {
     warnedFull_ = true;
     Log::Error(gameObject()->Path() + ": NavMeshObstacle: the navigation mesh holds no more obstacles; not carved");
   }

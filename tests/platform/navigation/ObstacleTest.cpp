@@ -150,6 +150,25 @@ TEST_F(Obstacles, ChangesAreCarvedAtTheNextStepAndStationaryOnesWaitForStillness
   engine_->Step(1.0f / 60.0f);
   EXPECT_FALSE(NavMesh::SamplePosition({5, 0, 6.5f}, 0.2f, NavMesh::AllAreas, hit));
 
+  // Walking it through the room re-carves it over and over without using up obstacle slots.
+  for (int frame = 0; frame < 400; ++frame) {
+    crate->transform().SetPosition({5.0f - (frame % 100) * 0.15f, 0.5f, 5});
+    engine_->Step(1.0f / 60.0f);
+  }
+  EXPECT_TRUE(ob->isCarved());
+  EXPECT_EQ(mesh().ObstacleCount(), 1);
+  crate->transform().SetPosition({5, 0.5f, 5});
+  engine_->Step(1.0f / 60.0f);
+
+  // Lifted above the agent's head it no longer cuts the floor.
+  crate->transform().SetPosition({5, 3.0f, 5});
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_FALSE(ob->isCarved());
+  EXPECT_TRUE(NavMesh::SamplePosition({5, 0, 5}, 0.2f, NavMesh::AllAreas, hit));
+  crate->transform().SetPosition({5, 0.5f, 5});
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_TRUE(ob->isCarved());
+
   // Carried about, a stationary-only obstacle gives its place back and carves where it is set down.
   ob->carveOnlyStationary = true;
   ob->carvingTimeToStationary = 0.5f;
