@@ -91,6 +91,16 @@ TEST_F(PoolFixture, EleventhSoundIsDroppedAndASlotFreesWhenItsSoundEnds) {
   EXPECT_EQ(s->volume, 0.3f);
   EXPECT_EQ(s->outputAudioMixerGroup, global);
   EXPECT_EQ(s->transform().position(), Vec3(1, 0, 1));
+
+  // Scripts reach the pool by name, with the clip and the group as scene files name them.
+  PararTodo();
+  ST_Audio::StaticType().FindOperation("ReproducirAudioEnPosicion")
+      ->call(pool_, {Json("generated/paso_2"), Json::array({0, 0, 3}), Json(0.4), Json("PruebaCasa/Global")});
+  s = pool_->audioSources[0].Get();
+  EXPECT_EQ(s->clip, AudioClip::Load("generated/paso_2"));
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_EQ(s->outputAudioMixerGroup, global);
+  EXPECT_EQ(Sonando(), 1);
 }
 
 TEST_F(PoolFixture, PooledSoundFadesLinearlyAndIsSilentBeyondSevenUnits) {
