@@ -158,6 +158,8 @@ void ScriptRunner::RegisterCommand(const std::string& name, Command command, con
 const std::map<std::string, std::string>& ScriptRunner::CommandHelp() { return Reg().help; }
 
 std::vector<std::string> ScriptRunner::Split(const std::string& line, std::string* error) {
+  // A word that starts with a double quote runs to the closing quote (spaces and '#' kept);
+  // quotes inside a word are plain characters, so JSON such as {"a":1} stays whole.
   std::vector<std::string> words;
   std::string cur;
   bool inQuote = false, have = false;
@@ -167,10 +169,10 @@ std::vector<std::string> ScriptRunner::Split(const std::string& line, std::strin
       if (c == '"') inQuote = false;
       else if (c == '\\' && i + 1 < line.size()) cur += line[++i];
       else cur += c;
-    } else if (c == '"') {
+    } else if (c == '"' && !have) {
       inQuote = true;
       have = true;
-    } else if (c == '#') {
+    } else if (c == '#' && !have) {
       break;
     } else if (c == ' ' || c == '\t' || c == '\r') {
       if (have) words.push_back(cur);

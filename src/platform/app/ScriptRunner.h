@@ -16,7 +16,8 @@ class Engine;
 class GameObject;
 struct FieldInfo;
 
-/// A line is words separated by spaces ("double quotes" keep spaces in a word); '#' starts a
+/// A line is words separated by spaces (a word that starts with a double quote keeps spaces up
+/// to its closing quote); a word that starts with # begins a
 /// comment. Objects are named by their path of names from the scene root ("Casa/Cocina/Puerta"),
 /// components by PATH:ClassName, fields by PATH:ClassName.field (nested as .field.sub and
 /// .field[3]). A failing line stops the run with its line number.
