@@ -2,6 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <map>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
@@ -124,6 +128,27 @@ std::shared_ptr<TextureSource> Material::GetTexture(const std::string& name) con
     return mainSource_;
   }
   return nullptr;
+}
+
+std::shared_ptr<Material> Material::Shared(const std::string& name) {
+  static std::map<std::string, std::shared_ptr<Material>> shared;
+  if (auto it = shared.find(name); it != shared.end()) return it->second;
+  auto m = std::make_shared<Material>();
+  std::string rel = "materials/" + name + ".json";
+  if (auto text = Resources::ReadText(rel)) {
+    struct NoRefs : ReadContext {
+      GameObject* ResolveObject(const std::string&) override { return nullptr; }
+    } ctx;
+    try {
+      Material read;
+      FieldCodec<Material>::Read(read, Json::parse(*text), ctx);
+      *m = std::move(read);
+    } catch (const std::exception& e) {
+      Log::Error("Material: " + Resources::Path(rel).string() + ": " + e.what() + "; a default material is used");
+    }
+  }
+  shared[name] = m;
+  return m;
 }
 
 bool Material::IsTransparent() const {

@@ -82,6 +82,12 @@ struct Material {
   /// Resolves the picture names: picture buffers first, then textures.
   static std::shared_ptr<TextureSource> ResolveTexture(const std::string& name);
 
+  /// A material shared by name: every renderer naming it in "sharedMaterial" draws with this
+  /// one object, so one change (a blinking colour) shows on all of them. Read from
+  /// assets/materials/NAME.json (the same members as above) on first use; a missing file gives
+  /// a default material, a bad one is logged with the file and field.
+  static std::shared_ptr<Material> Shared(const std::string& name);
+
   /// Makes `program` current-ready with this material's values; texture units from 0 up.
   void Apply(Shader& program) const;
 

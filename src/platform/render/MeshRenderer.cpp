@@ -10,10 +10,21 @@ std::vector<MeshRenderer*>& Live() {
 }
 }  // namespace
 
-void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) { t.Field("material", &MeshRenderer::material_); }
+void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
+  t.Field("material", &MeshRenderer::material_).Field("sharedMaterial", &MeshRenderer::sharedName_);
+}
 VG_REGISTER_COMPONENT(MeshRenderer);
 
 MeshRenderer::~MeshRenderer() { std::erase(Live(), this); }
+
+Material& MeshRenderer::material() {
+  if (sharedName_.empty()) return material_;
+  if (!shared_ || sharedResolved_ != sharedName_) {
+    shared_ = Material::Shared(sharedName_);
+    sharedResolved_ = sharedName_;
+  }
+  return *shared_;
+}
 
 const std::vector<MeshRenderer*>& MeshRenderer::All() { return Live(); }
 

@@ -15,10 +15,14 @@ class MeshRenderer : public Component {
   static void Reflect(TypeBuilder<MeshRenderer>& t);
   ~MeshRenderer() override;
 
-  /// This renderer's own material: changes show from the next frame.
-  Material& material() { return material_; }
-  const Material& material() const { return material_; }
+  /// The material drawn with: the shared one when "sharedMaterial" names one, else this
+  /// renderer's own. Changes show from the next frame.
+  Material& material();
+  const Material& material() const { return const_cast<MeshRenderer*>(this)->material(); }
   void SetMaterial(const Material& m) { material_ = m; }
+  /// Draws with Material::Shared(name); an empty name goes back to the own material.
+  void SetSharedMaterial(const std::string& name) { sharedName_ = name; }
+  const std::string& sharedMaterialName() const { return sharedName_; }
 
   /// Every renderer that is shown (active object, enabled component).
   static const std::vector<MeshRenderer*>& All();
@@ -28,6 +32,9 @@ class MeshRenderer : public Component {
 
  private:
   Material material_;
+  std::string sharedName_;
+  std::shared_ptr<Material> shared_;
+  std::string sharedResolved_;
 };
 
 }  // namespace engine

@@ -347,3 +347,21 @@ TEST_F(RenderPixels, TelevisionAndTapeEffectsChangeThePicture) {
   ASSERT_GE(firstBlue, 0);
   EXPECT_GT(std::abs(firstRed - firstBlue), 4);
 }
+
+TEST_F(RenderPixels, SharedMaterialChangesShowOnEveryRenderer) {
+  Camera* cam = AddCamera();
+  MeshRenderer* a = AddShape("box", {-1, 0, 0}, kWhite);
+  MeshRenderer* b = AddShape("box", {1, 0, 0}, kWhite);
+  a->SetSharedMaterial("PruebaParpadeo");
+  b->SetSharedMaterial("PruebaParpadeo");
+  Material::Shared("PruebaParpadeo")->shader = "Unlit";
+  Material::Shared("PruebaParpadeo")->color = kRed;
+  Image img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {-1, 0, -0.5f}), kRed));
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {1, 0, -0.5f}), kRed));
+  a->material().color = kGreen;  // through one renderer, seen on both
+  img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {1, 0, -0.5f}), kGreen));
+  b->SetSharedMaterial("");
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {1, 0, -0.5f}), kWhite)) << "back to its own material";
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
@@ -217,3 +218,29 @@ TEST_P(ShaderCompile, EveryShaderCompiles) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndEs, ShaderCompile, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "OpenGlEs3" : "OpenGl33"; });
+
+TEST(Materials, SharedMaterialsReadTheirFile) {
+  auto dir = std::filesystem::path(::testing::TempDir()) / "vigilia_materials";
+  std::filesystem::create_directories(dir / "materials");
+  {
+    std::ofstream(dir / "materials" / "Parpadeo.json") << R"({"shader": "Unlit", "color": [1, 0, 0, 0.5],
+      "floats": [{"name": "_Speed", "value": 2}]})";
+    std::ofstream(dir / "materials" / "Roto.json") << R"({"shader": "Unlit", "colour": [1, 0, 0]})";
+  }
+  const auto previous = Resources::Root();
+  Resources::SetRoot(dir);
+  CaptureErrors errors;
+  auto m = Material::Shared("Parpadeo");
+  auto bad = Material::Shared("Roto");
+  auto none = Material::Shared("NoHay");
+  Resources::SetRoot(previous);
+  EXPECT_EQ(m->shader, "Unlit");
+  EXPECT_FLOAT_EQ(m->color.a, 0.5f);
+  EXPECT_FLOAT_EQ(m->GetFloat("_Speed"), 2.0f);
+  EXPECT_EQ(Material::Shared("Parpadeo"), m) << "one object per name";
+  EXPECT_EQ(bad->shader, "Standard") << "a faulty file gives the default";
+  ASSERT_EQ(errors.lines.size(), 1u);
+  EXPECT_NE(errors.lines[0].find("Roto.json"), std::string::npos);
+  EXPECT_NE(errors.lines[0].find("colour"), std::string::npos);
+  EXPECT_EQ(none->shader, "Standard");
+}
