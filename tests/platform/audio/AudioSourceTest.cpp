@@ -28,6 +28,7 @@ TEST_F(AudioFixture, PositionalSoundFadesLinearlyAndIsSilentBeyondItsMaximum) {
     // Straight ahead, so both channels carry the same share.
     s->transform().SetLocalPosition({0, 0, c.distance});
     const Levels l = Measure();
+    RecordProperty("ratio_at_" + std::to_string(c.distance), std::to_string(l.both() / full));
     EXPECT_NEAR(l.both() / full, c.expected, 0.02) << "at " << c.distance << " m";
     if (c.expected == 0.0) {
       EXPECT_LT(l.both(), 1e-6) << "at " << c.distance << " m";
@@ -40,6 +41,8 @@ TEST_F(AudioFixture, SoundToTheListenersRightIsLouderOnTheRight) {
   AudioSource* s = MakeSource(test::Tone(1.0f), {2, 0, 0}, 1.0f, true, 0.0f, 20.0f);
   s->Play();
   Levels l = Measure();
+  RecordProperty("right_side_left_rms", std::to_string(l.left));
+  RecordProperty("right_side_right_rms", std::to_string(l.right));
   EXPECT_GT(l.right, 3 * l.left) << l.left << " / " << l.right;
   // Turned around, the same sound is on the left.
   listener->transform().SetLocalEulerAngles({0, 180, 0});

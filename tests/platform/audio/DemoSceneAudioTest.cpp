@@ -7,6 +7,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace engine;
 
@@ -33,6 +34,8 @@ TEST(DemoSceneAudio, AmbienceIsHeardAndTheLampSways) {
   const test::Levels heard = test::Rms(audio.StopRecording());
   // Sound on both sides, well above silence (the bed is normalised to 0.6 and played at 0.6,
   // 3 dB down in its group).
+  RecordProperty("rms_left", std::to_string(heard.left));
+  RecordProperty("rms_right", std::to_string(heard.right));
   EXPECT_GT(heard.left, 0.02);
   EXPECT_GT(heard.right, 0.02);
   EXPECT_TRUE(bed->isPlaying());
@@ -42,6 +45,13 @@ TEST(DemoSceneAudio, AmbienceIsHeardAndTheLampSways) {
   ASSERT_NE(animator, nullptr);
   EXPECT_EQ(animator->currentState(), "Balanceo");
   EXPECT_LT(std::abs(glm::dot(before, lampara->transform().localRotation())), 0.99999f);
+  // Its shade flickers: the clip writes the renderer's material colour through the field table.
+  auto* shade = GameObject::Find("Ambiente/Lampara/Tulipa")->GetComponent<MeshRenderer>();
+  ASSERT_NE(shade, nullptr);
+  EXPECT_FLOAT_EQ(shade->material().color.r, 1.0f);
+  engine.StepSeconds(1.35f - 1.0f - 1.0f / 60);  // the clip's dim key lasts from 1.3 s to 1.38 s
+  EXPECT_NEAR(shade->material().color.r, 0.55f, 1e-4f);
+  EXPECT_NEAR(shade->material().color.g, 0.45f, 1e-4f);
   animator->SetTrigger("Sacudir");
   engine.StepSeconds(0.2f);
   EXPECT_EQ(animator->currentState(), "Sacudida");
