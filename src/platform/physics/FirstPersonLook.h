@@ -32,7 +32,10 @@ class FirstPersonLook : public Component {
 
  private:
   Transform* CameraTransform() const;
+  /// Re-reads the tilt when something else turned the camera (a scripted wake-up, a duct exit).
+  void ReadPitch();
   float pitch_ = 0;
+  uint64_t cameraVersion_ = 0;
 };
 
 }  // namespace engine

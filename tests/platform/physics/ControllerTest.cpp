@@ -189,6 +189,12 @@ TEST_F(ControllerTest, KeyboardWalksAndLookTurnsTheBodyAndTiltsTheCamera) {
   EXPECT_NEAR(f.x, 1.0f, 1e-3f);
   const Vec3 camForward = c->transform().GetChild(0)->forward();
   EXPECT_GT(camForward.y, 0.45f);
+  // Something else levels the head (a wake-up): the next look turns from there, clamped.
+  c->transform().GetChild(0)->SetLocalEulerAngles({0, 0, 0});
+  Input::firstPerson().look = {0, -100};
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_NEAR(look->pitch(), look->minPitch, 1e-3f);
+  look->SetPitch(0);
 
   Input::SetKey("w", true);
   const Vec3 before = Feet(c);
