@@ -200,15 +200,15 @@ GameObject* ScriptRunner::FindObject(const std::string& path, std::string* error
   return o;
 }
 
-Component* ScriptRunner::FindComponent(const std::string& spec, std::string* error) const {
-  size_t colon = spec.rfind(':');
+Component* ScriptRunner::FindComponent(const std::string& address, std::string* error) const {
+  size_t colon = address.rfind(':');
   if (colon == std::string::npos) {
-    *error = "expected PATH:ClassName, found '" + spec + "'";
+    *error = "expected PATH:ClassName, found '" + address + "'";
     return nullptr;
   }
-  GameObject* o = FindObject(spec.substr(0, colon), error);
+  GameObject* o = FindObject(address.substr(0, colon), error);
   if (!o) return nullptr;
-  std::string cls = spec.substr(colon + 1);
+  std::string cls = address.substr(colon + 1);
   for (Component* c : o->Components())
     for (const TypeInfo* t = &c->Type(); t; t = t->Base())
       if (t->Name() == cls) return c;
@@ -217,22 +217,22 @@ Component* ScriptRunner::FindComponent(const std::string& spec, std::string* err
 }
 
 namespace {
-bool SplitFieldSpec(const std::string& spec, std::string* comp, std::vector<std::string>* steps, std::string* error) {
-  size_t colon = spec.rfind(':');
-  size_t dot = spec.find_first_of(".[", colon == std::string::npos ? 0 : colon);
+bool SplitFieldAddress(const std::string& address, std::string* comp, std::vector<std::string>* steps, std::string* error) {
+  size_t colon = address.rfind(':');
+  size_t dot = address.find_first_of(".[", colon == std::string::npos ? 0 : colon);
   if (colon == std::string::npos || dot == std::string::npos) {
-    *error = "expected PATH:ClassName.field, found '" + spec + "'";
+    *error = "expected PATH:ClassName.field, found '" + address + "'";
     return false;
   }
-  *comp = spec.substr(0, dot);
-  return PathSteps(spec.substr(dot), steps, error);
+  *comp = address.substr(0, dot);
+  return PathSteps(address.substr(dot), steps, error);
 }
 }  // namespace
 
-bool ScriptRunner::GetField(const std::string& spec, Json* out, std::string* error) const {
+bool ScriptRunner::GetField(const std::string& address, Json* out, std::string* error) const {
   std::string compSpec;
   std::vector<std::string> steps;
-  if (!SplitFieldSpec(spec, &compSpec, &steps, error)) return false;
+  if (!SplitFieldAddress(address, &compSpec, &steps, error)) return false;
   Component* c = FindComponent(compSpec, error);
   if (!c) return false;
   if (steps[0] == "enabled" && steps.size() == 1) {
@@ -252,10 +252,10 @@ bool ScriptRunner::GetField(const std::string& spec, Json* out, std::string* err
   return true;
 }
 
-bool ScriptRunner::SetField(const std::string& spec, const std::string& value, std::string* error) {
+bool ScriptRunner::SetField(const std::string& address, const std::string& value, std::string* error) {
   std::string compSpec;
   std::vector<std::string> steps;
-  if (!SplitFieldSpec(spec, &compSpec, &steps, error)) return false;
+  if (!SplitFieldAddress(address, &compSpec, &steps, error)) return false;
   Component* c = FindComponent(compSpec, error);
   if (!c) return false;
   Json v = ParseValue(value);
@@ -281,7 +281,7 @@ bool ScriptRunner::SetField(const std::string& spec, const std::string& value, s
   try {
     f->read(c, whole, refs);
   } catch (const FieldError& e) {
-    *error = spec + ": " + e.what();
+    *error = address + ": " + e.what();
     return false;
   }
   return true;

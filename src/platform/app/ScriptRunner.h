@@ -57,10 +57,10 @@ class ScriptRunner {
 
   // Helpers for commands.
   GameObject* FindObject(const std::string& path, std::string* error) const;
-  Component* FindComponent(const std::string& spec, std::string* error) const;
+  Component* FindComponent(const std::string& address, std::string* error) const;
   /// Reads PATH:Class.field[.sub|[n]]... as JSON.
-  bool GetField(const std::string& spec, Json* out, std::string* error) const;
-  bool SetField(const std::string& spec, const std::string& value, std::string* error);
+  bool GetField(const std::string& address, Json* out, std::string* error) const;
+  bool SetField(const std::string& address, const std::string& value, std::string* error);
   /// A word as JSON: numbers, true/false/null, arrays and objects as written; anything else is
   /// a string.
   static Json ParseValue(const std::string& word);
