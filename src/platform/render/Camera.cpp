@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -40,6 +41,25 @@ void Camera::OnDisable() { std::erase(Live(), this); }
 std::shared_ptr<RenderTexture> Camera::target() const {
   if (targetTexture.empty()) return nullptr;
   return RenderTexture::Get(targetTexture, targetWidth, targetHeight, true);
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : Live())
+    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag("MainCamera")) return c;
+  return nullptr;
+}
+
+float Camera::Aspect() const {
+  float w = 16, h = 9;
+  if (auto rt = target()) {
+    w = static_cast<float>(rt->width());
+    h = static_cast<float>(rt->height());
+  } else if (Renderer* r = Renderer::Current(); r && r->active()) {
+    w = static_cast<float>(r->width());
+    h = static_cast<float>(r->height());
+  }
+  float vw = std::max(viewport.z, 1e-4f), vh = std::max(viewport.w, 1e-4f);
+  return (w * vw) / std::max(h * vh, 1e-4f);
 }
 
 Mat4 Camera::viewMatrix() const {

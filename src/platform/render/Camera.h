@@ -54,6 +54,12 @@ class Camera : public Component {
   /// the screen.
   std::shared_ptr<RenderTexture> target() const;
 
+  /// The first shown camera tagged "MainCamera", or null.
+  static Camera* Main();
+  /// Width over height of what this camera draws into (its buffer, else the screen; 16:9 in a
+  /// headless run), times its viewport's share.
+  float Aspect() const;
+
   Mat4 viewMatrix() const;
   Mat4 projectionMatrix(float aspect) const;
   /// A world point to picture coordinates: x, y in 0..1 from the bottom-left, z the distance

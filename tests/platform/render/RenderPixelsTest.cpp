@@ -16,9 +16,18 @@ namespace {
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1}, kWhite{1, 1, 1, 1};
 }
 
-class RenderPixels : public RenderFixture {};
+// Every case runs on desktop OpenGL 3.3 and on OpenGL ES 3.0, the phones' context.
+class RenderPixels : public RenderFixture, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    gles_ = GetParam();
+    RenderFixture::SetUp();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(DesktopAndEs, RenderPixels, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "OpenGlEs3" : "OpenGl33"; });
 
-TEST_F(RenderPixels, CullingMaskLeavesOutOtherLayers) {
+TEST_P(RenderPixels, CullingMaskLeavesOutOtherLayers) {
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 5}, kGreen, {20, 20, 1});  // backdrop on layer 0
   MeshRenderer* front = AddShape("box", {0, 0, 0}, kRed);
@@ -37,7 +46,7 @@ TEST_F(RenderPixels, CullingMaskLeavesOutOtherLayers) {
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed));
 }
 
-TEST_F(RenderPixels, MaterialOpacityShowsWhatIsBehind) {
+TEST_P(RenderPixels, MaterialOpacityShowsWhatIsBehind) {
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 5}, kGreen, {20, 20, 1});
   MeshRenderer* glass = AddShape("quad", {0, 0, 0}, {1, 0, 0, 0}, {3, 3, 1});
@@ -55,7 +64,7 @@ TEST_F(RenderPixels, MaterialOpacityShowsWhatIsBehind) {
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, 0}), kRed));
 }
 
-TEST_F(RenderPixels, EveryShapeIsSeenFromOutside) {
+TEST_P(RenderPixels, EveryShapeIsSeenFromOutside) {
   // Back faces are culled, so a shape whose faces wind the wrong way vanishes from some side.
   struct Case {
     const char* mesh;
@@ -83,7 +92,7 @@ TEST_F(RenderPixels, EveryShapeIsSeenFromOutside) {
   }
 }
 
-TEST_F(RenderPixels, LightsBrightenTheSidesTheyReach) {
+TEST_P(RenderPixels, LightsBrightenTheSidesTheyReach) {
   Camera* cam = AddCamera({0, 0, -6});
   MeshRenderer* ball = AddShape("sphere", {0, 0, 0}, kWhite, {3, 3, 3}, "Standard");
   (void)ball;
@@ -127,7 +136,7 @@ TEST_F(RenderPixels, LightsBrightenTheSidesTheyReach) {
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, left), {0.05f, 0.05f, 0.05f}, 0.03f));
 }
 
-TEST_F(RenderPixels, DistanceFogCoversFarObjects) {
+TEST_P(RenderPixels, DistanceFogCoversFarObjects) {
   Camera* cam = AddCamera({0, 0, 0});
   AddShape("box", {-1, 0, 3}, kWhite);
   AddShape("box", {2, 0, 30}, kWhite, {8, 8, 1});
@@ -141,7 +150,7 @@ TEST_F(RenderPixels, DistanceFogCoversFarObjects) {
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {2, 0, 29.5f}), kRed, 0.05f));
 }
 
-TEST_F(RenderPixels, CameraDrawsIntoAPictureShownByAMaterial) {
+TEST_P(RenderPixels, CameraDrawsIntoAPictureShownByAMaterial) {
   // A second camera sees only layer 9 (a red box) into "Vista"; the main camera sees a quad
   // showing "Vista".
   Camera* spy = AddCamera({50, 0, -3});
@@ -168,7 +177,7 @@ TEST_F(RenderPixels, CameraDrawsIntoAPictureShownByAMaterial) {
   RenderTexture::Forget("Vista");
 }
 
-TEST_F(RenderPixels, ClearSettingsAndDrawOrder) {
+TEST_P(RenderPixels, ClearSettingsAndDrawOrder) {
   Camera* cam = AddCamera();
   MeshRenderer* box = AddShape("box", {0, 0, 0}, kRed);
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kRed));
@@ -215,7 +224,7 @@ class TintEffect : public PictureEffect {
 };
 }  // namespace
 
-TEST_F(RenderPixels, PictureEffectsRunAfterTheCameraWithParametersSetBeforeTheCopy) {
+TEST_P(RenderPixels, PictureEffectsRunAfterTheCameraWithParametersSetBeforeTheCopy) {
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 0}, kWhite, {3, 3, 1});
   auto owned = std::make_unique<TintEffect>();
@@ -236,7 +245,7 @@ TEST_F(RenderPixels, PictureEffectsRunAfterTheCameraWithParametersSetBeforeTheCo
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, -0.5f}), kWhite));
 }
 
-TEST_F(RenderPixels, OutlineShowsThroughWalls) {
+TEST_P(RenderPixels, OutlineShowsThroughWalls) {
   Camera* cam = AddCamera({0, 0, -6});
   AddShape("box", {0, 0, 0}, {0.3f, 0.3f, 0.3f, 1}, {6, 6, 0.2f});  // the wall
   MeshRenderer* hidden = AddShape("box", {0, 0, 2}, kRed);           // behind it
@@ -260,7 +269,7 @@ TEST_F(RenderPixels, OutlineShowsThroughWalls) {
   EXPECT_TRUE(Near(Frame().At(ex, cy), {0.3f, 0.3f, 0.3f, 1}));
 }
 
-TEST_F(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
+TEST_P(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
   Camera* cam = AddCamera();
   cam->backgroundColor = kBlue;
   AddShape("box", {0, 0, 0}, kRed);
@@ -278,7 +287,7 @@ TEST_F(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
   EXPECT_FALSE(error.empty());
 }
 
-TEST_F(RenderPixels, ResizingTheWindowResizesThePicture) {
+TEST_P(RenderPixels, ResizingTheWindowResizesThePicture) {
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 0}, kRed);
   window_->SetSize(200, 100);
@@ -289,7 +298,7 @@ TEST_F(RenderPixels, ResizingTheWindowResizesThePicture) {
   EXPECT_EQ(renderer_->width(), 200);
 }
 
-TEST_F(RenderPixels, StatisticsCountDrawsAndTriangles) {
+TEST_P(RenderPixels, StatisticsCountDrawsAndTriangles) {
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 0}, kRed);
   AddShape("box", {1, 0, 0}, kRed);
@@ -313,7 +322,7 @@ TEST_F(RenderPixels, StatisticsCountDrawsAndTriangles) {
   (void)cam;
 }
 
-TEST_F(RenderPixels, TelevisionAndTapeEffectsChangeThePicture) {
+TEST_P(RenderPixels, TelevisionAndTapeEffectsChangeThePicture) {
   // Wide white box on black; the television draws dark scan lines, the tape splits colours.
   Camera* cam = AddCamera();
   AddShape("box", {0, 0, 0}, kWhite, {2, 2, 1});
@@ -348,7 +357,7 @@ TEST_F(RenderPixels, TelevisionAndTapeEffectsChangeThePicture) {
   EXPECT_GT(std::abs(firstRed - firstBlue), 4);
 }
 
-TEST_F(RenderPixels, SharedMaterialChangesShowOnEveryRenderer) {
+TEST_P(RenderPixels, SharedMaterialChangesShowOnEveryRenderer) {
   Camera* cam = AddCamera();
   MeshRenderer* a = AddShape("box", {-1, 0, 0}, kWhite);
   MeshRenderer* b = AddShape("box", {1, 0, 0}, kWhite);
@@ -364,4 +373,28 @@ TEST_F(RenderPixels, SharedMaterialChangesShowOnEveryRenderer) {
   EXPECT_TRUE(Near(PixelAt(img, *cam, {1, 0, -0.5f}), kGreen));
   b->SetSharedMaterial("");
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {1, 0, -0.5f}), kWhite)) << "back to its own material";
+}
+
+TEST_P(RenderPixels, ViewportsSplitThePicture) {
+  Camera* full = AddCamera();
+  AddShape("box", {0, 0, 0}, kRed, {20, 20, 1});
+  Camera* corner = AddCamera({0, 0, -5});
+  corner->depth = 1;
+  corner->viewport = {0.5f, 0.5f, 0.5f, 0.5f};  // the top-right quarter
+  corner->cullingMask = 0;
+  corner->backgroundColor = kBlue;
+  Image img = Frame();
+  EXPECT_TRUE(Near(img.At(kWidth * 3 / 4, kHeight / 4), kBlue)) << "top right";
+  EXPECT_TRUE(Near(img.At(kWidth / 4, kHeight * 3 / 4), kRed)) << "bottom left";
+  EXPECT_TRUE(Near(img.At(kWidth / 4, kHeight / 4), kRed)) << "top left";
+  EXPECT_FLOAT_EQ(corner->Aspect(), static_cast<float>(kWidth) / kHeight);
+  EXPECT_EQ(Camera::Main(), nullptr);
+  full->gameObject()->tag = "MainCamera";
+  EXPECT_EQ(Camera::Main(), full);
+  // With a picture effect the quarter still lands in its place.
+  corner->gameObject()->AddComponent<PictureEffect>()->material().color = kGreen;
+  corner->backgroundColor = kWhite;
+  img = Frame();
+  EXPECT_TRUE(Near(img.At(kWidth * 3 / 4, kHeight / 4), kGreen));
+  EXPECT_TRUE(Near(img.At(kWidth * 3 / 4, kHeight * 3 / 4), kRed));
 }
