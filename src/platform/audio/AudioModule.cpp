@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioMixer.h"
@@ -223,8 +224,11 @@ void AudioModule::OnSceneActivated(Scene& scene) {
   if (settings.is_object() && settings.contains("audio") && settings["audio"].is_object() &&
       settings["audio"].contains("mixers"))
     AudioMixer::LoadMixers(settings["audio"]["mixers"], "scene '" + scene.name() + "' settings");
+  // Reported once: the reservation outlives the scene that made it.
+  static std::set<std::string> reported;
   for (const std::string& g : AudioMixer::UndescribedGroups())
-    Log::Error("scene '" + scene.name() + "': audio mixer group '" + g +
+    if (reported.insert(g).second)
+      Log::Error("scene '" + scene.name() + "': audio mixer group '" + g +
                "' is described neither in audio/mixers.json nor in the scene; it plays at 0 dB");
 }
 

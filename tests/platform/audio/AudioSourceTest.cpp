@@ -202,3 +202,42 @@ TEST(AudioWithoutDevice, TheGameRunsAndSoundsKeepTime) {
   EXPECT_FALSE(s->isPlaying());
   EXPECT_EQ(audio.playingOneShots(), 0);
 }
+
+TEST_F(AudioFixture, SceneBringsItsOwnMixerAndPlayersRouteByName) {
+  const char* scene = R"({
+    "settings": {"audio": {"mixers": {"MezclaDeEscena": {"groups": [
+        {"name": "Master"}, {"name": "Voces", "parent": "Master", "volume": -6.0206, "exposed": "Voces_Volumen"}]}}}},
+    "objects": [
+      {"name": "Oyente", "components": [{"type": "AudioListener"}]},
+      {"name": "Voz", "components": [{"type": "AudioSource", "playOnAwake": false, "loop": true,
+                                      "outputAudioMixerGroup": "MezclaDeEscena/Voces"}]},
+      {"name": "Perdida", "components": [{"type": "AudioSource", "playOnAwake": false,
+                                          "outputAudioMixerGroup": "MezclaDeEscena/NoDescrito"}]}
+    ]})";
+  std::vector<std::string> lines;
+  Log::SetEcho(false);
+  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  std::string error;
+  ASSERT_TRUE(engine_.scenes().LoadSceneFromJson("ConMezcla", scene, &error)) << error;
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  // The group named before the scene's mixers were read is the one they describe.
+  auto* voz = GameObject::Find("Voz")->GetComponent<AudioSource>();
+  ASSERT_NE(voz->outputAudioMixerGroup, nullptr);
+  EXPECT_EQ(voz->outputAudioMixerGroup, AudioMixer::FindGroupByPath("MezclaDeEscena/Voces"));
+  EXPECT_FLOAT_EQ(voz->outputAudioMixerGroup->volumeDb(), -6.0206f);
+  // A group nobody describes is reported once the scene runs.
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("MezclaDeEscena/NoDescrito"), std::string::npos) << lines[0];
+
+  voz->clip = test::Tone(1.0f);
+  voz->Play();
+  const double half = Measure().both();
+  AudioMixer* m = AudioMixer::FindByParameter("Voces_Volumen");
+  ASSERT_NE(m, nullptr);
+  m->SetFloat("Voces_Volumen", 0);
+  EXPECT_NEAR(half / Measure().both(), 0.5, 0.01);
+  // The next scene starts from the authored volume again.
+  ASSERT_TRUE(engine_.scenes().LoadSceneFromJson("Otra", R"({"objects": []})", &error)) << error;
+  EXPECT_FLOAT_EQ(m->FindGroup("Voces")->volumeDb(), -6.0206f);
+}
