@@ -494,7 +494,6 @@ int ScriptRunner::RunText(const std::string& text, const std::string& label) {
     if (!RunLine(line, &error)) {
       std::string msg = label + ":" + std::to_string(number) + ": " + error;
       Log::Error(msg);
-      std::fprintf(stderr, "%s\n", msg.c_str());
       return 1;
     }
     if (quit || context_.engine.quitRequested()) break;
