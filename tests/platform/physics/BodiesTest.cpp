@@ -189,3 +189,42 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
   EXPECT_EQ(hit.gameObject()->name, "Ramp");
   EXPECT_NEAR(hit.distance, 1.0f, 1e-3f);
 }
+
+TEST_F(Bodies, ItemHeldKinematicInTheHandIsThrownAndLands) {
+  GameObject* floor = Floor();
+  auto* floorLog = floor->AddComponent<Recorder>();
+  GameObject* hand = GameObject::Create("Hand");
+  hand->transform().SetPosition({0, 1.5f, 0});
+  GameObject* item = Box("Item", {0, 0, 0}, {0.2f, 0.2f, 0.2f}, 0.5f);
+  auto* body = item->GetComponent<Rigidbody>();
+  body->isKinematic = true;
+  item->transform().SetParent(&hand->transform(), false);
+  item->transform().SetLocalPosition({0.3f, 0, 0.5f});
+
+  // Carried around: it follows the hand and does not fall.
+  for (int i = 0; i < 30; ++i) {
+    hand->transform().SetPosition({0.05f * i, 1.5f, 0});
+    engine_->Step(1.0f / 60.0f);
+  }
+  EXPECT_NEAR(item->transform().position().y, 1.5f, 1e-4f);
+  EXPECT_NEAR(item->transform().position().x, 0.05f * 29 + 0.3f, 1e-4f);
+
+  // Let go and thrown forward.
+  item->transform().SetParent(nullptr, true);
+  body->SetKinematic(false);
+  body->SetVelocity({0, 2, 6});
+  ASSERT_TRUE(RunUntil(3.0f, [&] { return floorLog->begins > 0; }));
+  EXPECT_EQ(floorLog->log.front(), "begin:Item");
+  EXPECT_GT(item->transform().position().z, 2.0f);
+  EXPECT_LT(floorLog->lastCollision.relativeVelocity.y, -0.5f);  // it came down onto the floor
+
+  // Without its body the collider stays behind as static level geometry.
+  GameObject::Destroy(body);
+  Run(0.5f);
+  const Vec3 resting = item->transform().position();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(resting + Vec3(0, 2, 0), {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), item);
+  Run(0.5f);
+  EXPECT_EQ(item->transform().position(), resting);
+}
