@@ -238,6 +238,21 @@ std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::Bake(const NavMeshSourceG
   return data;
 }
 
+void NavMeshBuilder::PruneCache(const std::filesystem::path& cacheDir) {
+  // Each edit of a level leaves a bake behind; keep the most recently used few.
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  std::vector<std::pair<fs::file_time_type, fs::path>> bakes;
+  for (const auto& entry : fs::directory_iterator(cacheDir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("navmesh-", 0) == 0 && entry.path().extension() == ".bin")
+      bakes.emplace_back(entry.last_write_time(ec), entry.path());
+  }
+  if (bakes.size() <= static_cast<size_t>(kCachedBakes)) return;
+  std::sort(bakes.begin(), bakes.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = kCachedBakes; i < bakes.size(); ++i) fs::remove(bakes[i].second, ec);
+}
+
 std::string NavMeshBuilder::CacheFileName(uint64_t hash) {
   char name[64];
   std::snprintf(name, sizeof(name), "navmesh-%016llx.bin", static_cast<unsigned long long>(hash));
@@ -257,6 +272,8 @@ std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::BakeCached(const NavMeshS
     auto loaded = NavMeshBakeData::Deserialize(*bytes);
     if (loaded && loaded->inputHash == hash) {
       if (fromCache) *fromCache = true;
+      std::error_code ec;  // mark it recently used, so that pruning keeps it
+      std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
       return std::make_shared<NavMeshBakeData>(std::move(*loaded));
     }
     Log::Error(file.string() + ": unreadable navigation bake, baking again");
@@ -268,6 +285,9 @@ std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::BakeCached(const NavMeshS
   std::string writeError;
   if (!DataDirectory::WriteFileAtomic(file, baked->Serialize(), &writeError))
     Log::Error(file.string() + ": could not store the navigation bake: " + writeError);
+  else  // file times from the kernel are coarse; a fine one keeps the pruning order exact
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+  PruneCache(cacheDir);
   return baked;
 }
 

@@ -37,6 +37,10 @@ class NavMeshBuilder {
 
   /// The data directory's "navmesh-cache" folder.
   static std::filesystem::path DefaultCacheDirectory();
+
+  /// Bakes kept in a cache folder; the least recently used beyond these are deleted.
+  static constexpr int kCachedBakes = 8;
+  static void PruneCache(const std::filesystem::path& cacheDir);
 };
 
 }  // namespace engine

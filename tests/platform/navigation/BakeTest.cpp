@@ -190,3 +190,24 @@ TEST_F(Bakes, SceneCollidersAndSettingsMakeTheMeshWhenTheSceneStarts) {
   Log::SetEcho(true);
   EXPECT_TRUE(world().lastBuildFromCache());
 }
+
+TEST_F(Bakes, CacheKeepsOnlyTheMostRecentlyUsedBakes) {
+  const auto dir = world().cacheDirectory();
+  auto level = [](int k) {
+    NavMeshSourceGeometry g;
+    Floor(g, 0, 0, 4.0f + k, 4);
+    return g;
+  };
+  bool fromCache = false;
+  ASSERT_TRUE(NavMeshBuilder::BakeCached(level(0), {}, dir, &fromCache));
+  for (int k = 1; k <= NavMeshBuilder::kCachedBakes + 3; ++k) {
+    ASSERT_TRUE(NavMeshBuilder::BakeCached(level(k), {}, dir, &fromCache));
+    ASSERT_TRUE(NavMeshBuilder::BakeCached(level(0), {}, dir, &fromCache));  // level 0 stays in use
+    EXPECT_TRUE(fromCache);
+  }
+  int files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) files += e.path().extension() == ".bin";
+  EXPECT_EQ(files, NavMeshBuilder::kCachedBakes);
+  ASSERT_TRUE(NavMeshBuilder::BakeCached(level(1), {}, dir, &fromCache));
+  EXPECT_FALSE(fromCache);  // the oldest went
+}
