@@ -98,3 +98,20 @@ TEST_F(PathFixture, FollowerFliesThePathAtItsSpeed) {
   ExpectNear(bat->transform().position(), {3, 0, 4}, 1e-3f);
   ExpectNear(bat->transform().forward(), {1, 0, 0}, 1e-3f);
 }
+
+TEST_F(PathFixture, PathFromAnAssetIsAClosedLoop) {
+  GameObject* o = GameObject::Create("Vuelo");
+  o->SetActive(false);
+  auto* p = o->AddComponent<PathCurve>();
+  p->asset = "vuelo_demostracion";
+  o->SetActive(true);  // wakes: reads the asset
+  ASSERT_EQ(p->points.size(), 12u);
+  EXPECT_TRUE(p->bezier);
+  EXPECT_TRUE(p->closed);
+  // Roughly a circle of radius 2.5: about 2·π·2.5 long, and it ends where it starts.
+  EXPECT_NEAR(p->length(), 2 * 3.14159f * 2.5f, 0.6f);
+  ExpectNear(p->GetPointAtDistance(p->length() - 1e-4f), p->GetPointAtDistance(0), 1e-3f);
+  // Smooth where the curves meet: the direction barely turns across a joint.
+  const float joint = p->GetClosestDistanceAlongPath({2.5f, 0.3f, 0});
+  EXPECT_GT(glm::dot(p->GetDirectionAtDistance(joint - 0.01f), p->GetDirectionAtDistance(joint + 0.01f)), 0.999f);
+}
