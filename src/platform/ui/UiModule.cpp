@@ -380,8 +380,6 @@ void UiModule::OnFrameBegin(float) {
   PublishTouches();
 }
 
-void UiModule::OnSceneUnloading(Scene&) {}
-
 // ---------------------------------------------------------------------------- drawing
 
 void UiModule::BuildMesh(UiMesh& mesh) {

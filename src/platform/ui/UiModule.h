@@ -104,7 +104,6 @@ class UiModule : public EngineModule {
 
   // ------------------------------------------------------------ EngineModule
   void OnFrameBegin(float dt) override;
-  void OnSceneUnloading(Scene& scene) override;
   int Priority() const override { return 50; }  // after the window has read the device
 
  private:
