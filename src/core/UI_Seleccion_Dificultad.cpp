@@ -27,7 +27,7 @@ void UI_Seleccion_Dificultad::Dificultad_Seleccionada(int32_t valor) {
       boton->transform().SetLocalScale(engine::Vec3(1, 1, 1));
     }
     if (i < static_cast<int>(sombraBotones.size()))
-      if (engine::Graphic* sombra = sombraBotones[i].Get()) sombra->SetEnabled(seleccionado);
+      if (engine::Shadow* sombra = sombraBotones[i].Get()) sombra->SetEnabled(seleccionado);
     engine::GameObject* panel = i < static_cast<int>(dificultades_Informacion.size()) ? dificultades_Informacion[i].Get() : nullptr;
     if (panel) panel->SetActive(false);
     if (seleccionado) {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/ui/Graphic.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/UiImage.h"
 
 class UI_Seleccion_Dificultad : public engine::Component {
@@ -14,7 +14,7 @@ class UI_Seleccion_Dificultad : public engine::Component {
   static void Reflect(engine::TypeBuilder<UI_Seleccion_Dificultad>& t);
 
   std::vector<engine::Ref<engine::UiImage>> botones;           ///< by Dificultad value
-  std::vector<engine::Ref<engine::Graphic>> sombraBotones;     ///< the shadow drawn under each button
+  std::vector<engine::Ref<engine::Shadow>> sombraBotones;      ///< the shadow effect of each button
   std::vector<engine::Ref<engine::GameObject>> dificultades_Informacion;
   int32_t dificultad = 3;
   engine::Color colorSeleccionado{1, 1, 1, 1};
