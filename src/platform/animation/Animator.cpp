@@ -447,19 +447,20 @@ void Animator::Apply(Binding& b, const AnimValue& v, int dims) {
       Component* c = b.component.Get();
       if (!c) return;
       NoRefs ctx;
-      NoNames names;
       try {
         if (b.subPath.empty()) {
           b.field->read(c, ShapedLike(b.fieldValue, v, dims), ctx);
         } else {
-          Json whole = b.field->write(c, names);
-          Json* node = &whole;
+          // Only the animated member is written: a record reads just the members it is given,
+          // so whatever else it holds (pictures set from code) stays as it is.
+          const Json* leaf = &b.fieldValue;
           for (const std::string& part : b.subPath) {
-            if (!node->is_object() || !node->contains(part)) throw FieldError("no member '" + part + "'");
-            node = &(*node)[part];
+            if (!leaf->is_object() || !leaf->contains(part)) throw FieldError("no member '" + part + "'");
+            leaf = &(*leaf)[part];
           }
-          *node = ShapedLike(*node, v, dims);
-          b.field->read(c, whole, ctx);
+          Json j = ShapedLike(*leaf, v, dims);
+          for (auto it = b.subPath.rbegin(); it != b.subPath.rend(); ++it) j = Json{{*it, std::move(j)}};
+          b.field->read(c, j, ctx);
         }
       } catch (const std::exception& ex) {
         b.valid = false;  // reported once, then left alone
