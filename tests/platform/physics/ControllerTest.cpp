@@ -65,6 +65,47 @@ INSTANTIATE_TEST_SUITE_P(Stairs, Climbing,
                                            Obstacle{"a ledge above the step height", 1, 0.5f, false},
                                            Obstacle{"a wall", 1, 2.5f, false}));
 
+TEST_F(ControllerTest, WalksDownStairsOnTheStepsAndFallsOffAHighLedge) {
+  Floor(20);
+  for (int i = 0; i < 8; ++i) {
+    float top = 0.2f * (i + 1);
+    Box("Step" + std::to_string(i), {0, top / 2, 2.2f + 0.4f * i}, {3, top, 0.4f});
+  }
+  Box("Landing", {0, 0.8f, 7.2f}, {3, 1.6f, 4});
+  Box("Ledge", {10, 1.0f, 8.2f}, {3, 2.0f, 4});
+  FirstPersonController* c = Player({0, 1.6f, 7.0f});
+  c->gameObject()->transform().SetEulerAngles({0, 180, 0});  // facing down the stairs
+  Run(0.2f);
+  ASSERT_NEAR(Feet(c).y, 1.6f, 0.05f);
+  Input::firstPerson().move = {0, 1};
+  int airborne = 0;
+  float lowest = Feet(c).y;
+  bool neverRose = true;
+  for (int i = 0; i < 180; ++i) {
+    engine_->Step(1.0f / 60.0f);
+    airborne += !c->isGrounded();
+    neverRose &= Feet(c).y <= lowest + c->skinWidth + 1e-3f;  // the skin kept above the floor
+    lowest = std::min(lowest, Feet(c).y);
+  }
+  EXPECT_NEAR(Feet(c).y, 0.0f, 0.05f);
+  EXPECT_LT(Feet(c).z, 1.5f);
+  EXPECT_TRUE(neverRose);
+  EXPECT_LE(airborne, 3);  // kept to the steps instead of hopping off each one
+
+  // Off a two-metre ledge: it falls, with gravity, and lands.
+  Input::firstPerson().move = {0, 0};
+  c->transform().SetPosition({10, 2.0f, 9.0f});
+  c->transform().SetEulerAngles({0, 0, 0});
+  Run(0.2f);
+  Input::firstPerson().move = {0, 1};
+  ASSERT_TRUE(RunUntil(3.0f, [&] { return !c->isGrounded(); }));
+  EXPECT_GT(Feet(c).z, 10.2f - 0.05f);
+  Input::firstPerson().move = {0, 0};
+  Run(1.0f);
+  EXPECT_NEAR(Feet(c).y, 0.0f, 0.05f);
+  EXPECT_TRUE(c->isGrounded());
+}
+
 struct Slope {
   float degrees;
   bool climbs;
