@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 
@@ -16,6 +20,10 @@ void CapsuleCollider::Reflect(TypeBuilder<CapsuleCollider>& t) {
 }
 
 ShapeBuild CapsuleCollider::BuildShape(const Vec3& scale, bool) const {
+  if (direction < 0 || direction > 2)
+    Log::Error("CapsuleCollider on '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
+               "': field 'direction' is " + std::to_string(direction) + " (0, 1 or 2 for x, y, z); using " +
+               std::to_string(std::clamp(direction, 0, 2)));
   int axis = std::clamp(direction, 0, 2);
   float axisScale = scale[axis];
   float across = 0;

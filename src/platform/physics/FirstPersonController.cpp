@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BulletConvert.h"
@@ -83,6 +84,14 @@ Collider::ShapeKey FirstPersonController::Key() const {
 Vec3 FirstPersonController::ShapeOffset() const { return center + Vec3(0, currentHeight() * 0.5f, 0); }
 
 void FirstPersonController::Start() {
+  if (!(crouchHeight >= 2 * radius) || crouchHeight > height || !(radius > 0)) {
+    Log::Error("FirstPersonController on '" + gameObject()->Path() + "': fields 'radius' " + std::to_string(radius) +
+               ", 'crouchHeight' " + std::to_string(crouchHeight) + " and 'height' " + std::to_string(height) +
+               " do not fit (0 < 2 x radius <= crouchHeight <= height); using the nearest values that do");
+    radius = radius > 0 ? radius : 0.3f;
+    height = std::max(height, 2 * radius);
+    crouchHeight = std::clamp(crouchHeight, 2 * radius, height);
+  }
   startWalkSpeed_ = walkSpeed;
   startCrouchSpeed_ = crouchSpeed;
   started_ = true;

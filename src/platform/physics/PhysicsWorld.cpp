@@ -363,7 +363,15 @@ struct PhysicsWorld::Impl {
       for (Collider* p : r->parts) r->compound->addChildShape(inv * ColliderPose(*p), p->record_->shape.shape.get());
       shape = r->compound.get();
     }
-    float mass = r->dynamic ? std::max(b->mass, 1e-3f) : 0.0f;
+    float mass = 0.0f;
+    if (r->dynamic) {
+      mass = b->mass;
+      if (!(mass > 0) || !std::isfinite(mass)) {
+        Log::Error("Rigidbody on '" + go->Path() + "': field 'mass' is " + std::to_string(b->mass) +
+                   ", which a simulated body cannot have; using 1");
+        mass = 1.0f;
+      }
+    }
     btVector3 inertia(0, 0, 0);
     if (r->dynamic && !r->parts.empty()) shape->calculateLocalInertia(mass, inertia);
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape, inertia);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "PhysicsFixture.h"
+#include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/MeshCollider.h"
@@ -168,9 +169,16 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
           "freezeRotation": [true, true, true], "velocity": [0, -20, 0]}]},
       {"name": "Ball", "position": [1, 1, 0], "components": [
          {"type": "SphereCollider", "radius": 0.25, "center": [0, 0.5, 0]},
-         {"type": "Rigidbody", "mass": 0.5}]}
+         {"type": "Rigidbody", "mass": 0.5}]},
+      {"name": "Feather", "position": [-2, 1, 0], "components": [
+         {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}, {"type": "Rigidbody", "mass": 0}]}
     ]
   })";
+  std::vector<std::string> errors;
+  Log::SetEcho(false);
+  const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) errors.emplace_back(line);
+  });
   std::string error;
   ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fields", scene, &error)) << error;
   Scene* s = engine_->scenes().activeScene();
@@ -181,6 +189,13 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
   EXPECT_EQ(body->mass, 3.0f);
   EXPECT_EQ(body->collisionDetection, CollisionDetection::Continuous);
   Run(3.0f);
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  // A massless simulated body is reported, by object and field, and falls with a safe mass.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("Feather"), std::string::npos);
+  EXPECT_NE(errors[0].find("'mass'"), std::string::npos);
+  EXPECT_NEAR(s->FindRoot("Feather")->transform().position().y, 0.1f, 0.03f);
   EXPECT_NEAR(crate->transform().position().y, 0.2f, 0.03f);
   // The ball's sphere sits half a metre above its origin.
   EXPECT_NEAR(ball->transform().position().y, -0.25f, 0.03f);
