@@ -107,3 +107,26 @@ TEST_F(Triggers, DoorSwitchedToTriggerLetsThePlayerThroughAndBackToSolidBlocks) 
   EXPECT_GT(player->transform().position().z, 2 + 0.05f + controller->radius - 0.01f);
   EXPECT_EQ(doorLog->enters, 1);
 }
+
+TEST_F(Triggers, SceneChangeDropsTheOldSceneQuietlyAndTheSurvivorCarriesOn) {
+  Trigger("OldZone", {0, 0, 0}, {2, 2, 2});
+  GameObject* survivor = Box("Survivor", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  survivor->GetComponent<Rigidbody>()->isKinematic = true;
+  auto* log = survivor->AddComponent<Recorder>();
+  GameObject::DontDestroyOnLoad(survivor);
+  Run(0.1f);
+  ASSERT_EQ(log->enters, 1);
+
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Next", R"({"objects": [
+      {"name": "NewZone", "position": [5, 0, 0],
+       "components": [{"type": "BoxCollider", "size": [2, 2, 2], "isTrigger": true}]}]})", &error))
+      << error;
+  Run(0.1f);
+  EXPECT_EQ(log->exits, 0);
+  EXPECT_EQ(world().triggerPairCount(), 0u);
+  survivor->transform().SetPosition({5, 0, 0});
+  Run(0.1f);
+  EXPECT_EQ(log->enters, 2);
+  EXPECT_EQ(log->log.back(), "enter:NewZone");
+}
