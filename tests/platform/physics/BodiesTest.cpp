@@ -51,6 +51,9 @@ TEST_F(Bodies, DroppedBoxComesToRestOnTheFloorAndBothHearTheContactOnce) {
 struct FastBodyCase {
   CollisionDetection mode;
   bool stopsOnFloor;
+  friend void PrintTo(const FastBodyCase& c, std::ostream* os) {
+    *os << (c.mode == CollisionDetection::Continuous ? "Continuous" : "Discrete");
+  }
 };
 
 class FastBodies : public PhysicsTest, public ::testing::WithParamInterface<FastBodyCase> {};

@@ -30,6 +30,7 @@ struct Obstacle {
   int steps;
   float rise;
   bool climbs;
+  friend void PrintTo(const Obstacle& o, std::ostream* os) { *os << o.name; }
 };
 
 class Climbing : public ControllerTest, public ::testing::WithParamInterface<Obstacle> {};
@@ -109,6 +110,7 @@ TEST_F(ControllerTest, WalksDownStairsOnTheStepsAndFallsOffAHighLedge) {
 struct Slope {
   float degrees;
   bool climbs;
+  friend void PrintTo(const Slope& s, std::ostream* os) { *os << s.degrees << " degrees"; }
 };
 
 class Slopes : public ControllerTest, public ::testing::WithParamInterface<Slope> {};
