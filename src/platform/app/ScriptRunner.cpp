@@ -229,57 +229,64 @@ bool SplitFieldAddress(const std::string& address, std::string* comp, std::vecto
 }
 }  // namespace
 
-bool ScriptRunner::GetField(const std::string& address, Json* out, std::string* error) const {
-  std::string compSpec;
-  std::vector<std::string> steps;
-  if (!SplitFieldAddress(address, &compSpec, &steps, error)) return false;
-  Component* c = FindComponent(compSpec, error);
-  if (!c) return false;
-  if (steps[0] == "enabled" && steps.size() == 1) {
-    *out = c->enabled();
-    return true;
-  }
-  const FieldInfo* f = c->Type().FindField(steps[0]);
-  if (!f) {
-    *error = c->Type().Name() + " has no field '" + steps[0] + "'";
+namespace {
+/// The component, the field and the path inside the field's value that an address names.
+struct FieldTarget {
+  Component* component = nullptr;
+  const FieldInfo* field = nullptr;  // null for the component's enabled flag
+  std::vector<std::string> steps;    // steps[0] is the field name
+};
+}  // namespace
+
+static bool ResolveField(const ScriptRunner& runner, const std::string& address, FieldTarget* t, std::string* error) {
+  std::string compAddress;
+  if (!SplitFieldAddress(address, &compAddress, &t->steps, error)) return false;
+  t->component = runner.FindComponent(compAddress, error);
+  if (!t->component) return false;
+  if (t->steps[0] == "enabled" && t->steps.size() == 1) return true;
+  t->field = t->component->Type().FindField(t->steps[0]);
+  if (!t->field) {
+    *error = t->component->Type().Name() + " has no field '" + t->steps[0] + "'";
     return false;
   }
+  return true;
+}
+
+bool ScriptRunner::GetField(const std::string& address, Json* out, std::string* error) const {
+  FieldTarget t;
+  if (!ResolveField(*this, address, &t, error)) return false;
+  if (!t.field) {
+    *out = t.component->enabled();
+    return true;
+  }
   PathNames names;
-  Json whole = f->write(c, names);
-  Json* part = Walk(whole, steps, 1, error);
+  Json whole = t.field->write(t.component, names);
+  Json* part = Walk(whole, t.steps, 1, error);
   if (!part) return false;
   *out = *part;
   return true;
 }
 
 bool ScriptRunner::SetField(const std::string& address, const std::string& value, std::string* error) {
-  std::string compSpec;
-  std::vector<std::string> steps;
-  if (!SplitFieldAddress(address, &compSpec, &steps, error)) return false;
-  Component* c = FindComponent(compSpec, error);
-  if (!c) return false;
+  FieldTarget t;
+  if (!ResolveField(*this, address, &t, error)) return false;
   Json v = ParseValue(value);
-  if (steps[0] == "enabled" && steps.size() == 1) {
+  if (!t.field) {
     if (!v.is_boolean()) {
       *error = "enabled takes true or false";
       return false;
     }
-    c->SetEnabled(v.get<bool>());
+    t.component->SetEnabled(v.get<bool>());
     return true;
   }
-  const FieldInfo* f = c->Type().FindField(steps[0]);
-  if (!f) {
-    *error = c->Type().Name() + " has no field '" + steps[0] + "'";
-    return false;
-  }
   PathNames names;
-  Json whole = f->write(c, names);
-  Json* part = Walk(whole, steps, 1, error);
+  Json whole = t.field->write(t.component, names);
+  Json* part = Walk(whole, t.steps, 1, error);
   if (!part) return false;
   *part = v;
   PathRefs refs(*this);
   try {
-    f->read(c, whole, refs);
+    t.field->read(t.component, whole, refs);
   } catch (const FieldError& e) {
     *error = address + ": " + e.what();
     return false;

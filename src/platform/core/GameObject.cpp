@@ -248,7 +248,11 @@ void CopyFields(Component& dst, const Component& src) {
   for (const FieldInfo* f : src.Type().AllFields()) f->copy(&dst, &src);
 }
 
-GameObject* GameObject::Instantiate(GameObject* original, Transform* parent) {
+namespace {
+
+/// Copies `original` under `parent` (or at the root of the active scene); `place` may move the
+/// copy before any of its call-backs run.
+GameObject* CopyOf(GameObject* original, Transform* parent, const std::function<void(GameObject*)>& place) {
   if (!original) return nullptr;
   Engine* e = Engine::Current();
   Scene* scene = parent ? parent->gameObject()->scene() : (e ? e->scenes().activeScene() : nullptr);
@@ -263,28 +267,18 @@ GameObject* GameObject::Instantiate(GameObject* original, Transform* parent) {
     for (const FieldInfo* f : to->Type().AllFields()) f->remap(to, map);
   }
   if (parent) root->transform().SetParent(parent, false);
-  FinishLoading(created);
+  if (place) place(root);
+  GameObject::FinishLoadingCopy(created);
   return root;
 }
 
+}  // namespace
+
+GameObject* GameObject::Instantiate(GameObject* original, Transform* parent) { return CopyOf(original, parent, {}); }
+
 GameObject* GameObject::Instantiate(GameObject* original, const Vec3& position, const Quat& rotation,
                                     Transform* parent) {
-  if (!original) return nullptr;
-  Engine* e = Engine::Current();
-  Scene* scene = parent ? parent->gameObject()->scene() : (e ? e->scenes().activeScene() : nullptr);
-  if (!scene) scene = original->scene();
-  CopyMap map;
-  std::vector<GameObject*> created;
-  std::vector<std::pair<Component*, Component*>> pairs;
-  GameObject* root = CloneTree(original, scene, map, created, pairs);
-  for (auto& [from, to] : pairs) {
-    CopyFields(*to, *from);
-    for (const FieldInfo* f : to->Type().AllFields()) f->remap(to, map);
-  }
-  if (parent) root->transform().SetParent(parent, false);
-  root->transform().SetPositionAndRotation(position, rotation);
-  FinishLoading(created);
-  return root;
+  return CopyOf(original, parent, [&](GameObject* root) { root->transform().SetPositionAndRotation(position, rotation); });
 }
 
 }  // namespace engine

@@ -99,6 +99,12 @@ class GameObject : public Object {
   static GameObject* CreateForLoading(const std::string& name, Scene* scene);
   /// Ends loading of `objects` (in creation order) and delivers Awake and OnEnable.
   static void FinishLoading(const std::vector<GameObject*>& objects);
+
+ public:
+  /// FinishLoading for the copies that Instantiate makes.
+  static void FinishLoadingCopy(const std::vector<GameObject*>& objects) { FinishLoading(objects); }
+
+ private:
   friend GameObject* CloneTree(GameObject*, Scene*, CopyMap&, std::vector<GameObject*>&,
                                std::vector<std::pair<Component*, Component*>>&);
   friend struct CopyMap;

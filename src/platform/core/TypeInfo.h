@@ -405,7 +405,7 @@ struct FieldCodec<R, std::enable_if_t<Reflected<R> && !std::is_base_of_v<Compone
 
 namespace detail {
 template <class A>
-A ArgFromJson(const Json& j) {
+std::decay_t<A> ArgFromJson(const Json& j) {
   struct NoRefs : ReadContext {
     GameObject* ResolveObject(const std::string&) override { return nullptr; }
   } ctx;
