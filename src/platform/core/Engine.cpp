@@ -197,7 +197,10 @@ void Engine::Step(float dt) {
   scheduler_.SetClock(clock.frameCount, clock.time, clock.realTime);
 
   for (auto hook : FrameStartHooks()) hook();
-  for (EngineModule* m : moduleOrder_) m->OnFrameBegin(dt);
+  // A service first asked for inside a hook (a tween started by a tap) joins from the next
+  // frame: the list walked here must not grow under the walk.
+  const std::vector<EngineModule*> frameModules = moduleOrder_;
+  for (EngineModule* m : frameModules) m->OnFrameBegin(dt);
   sceneManager_.Tick();
   RunStarts();
 
@@ -208,7 +211,7 @@ void Engine::Step(float dt) {
     clock.inFixedStep = true;
     for (size_t i = 0; i < live_.size(); ++i)
       if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
-    for (EngineModule* m : moduleOrder_) m->OnFixedStep(clock.fixedDeltaTime);
+    for (EngineModule* m : frameModules) m->OnFixedStep(clock.fixedDeltaTime);
     scheduler_.ResumeFixedStep();
     clock.inFixedStep = false;
     fixedAccumulator_ -= clock.fixedDeltaTime;
@@ -219,18 +222,18 @@ void Engine::Step(float dt) {
   RunStarts();
   for (size_t i = 0; i < live_.size(); ++i)
     if (Component* c = live_[i]; c && c->started_) c->Update();
-  for (EngineModule* m : moduleOrder_) m->OnUpdate(clock.deltaTime);
+  for (EngineModule* m : frameModules) m->OnUpdate(clock.deltaTime);
 
   RunInvokes();
   scheduler_.ResumeFrame(clock.frameCount, clock.time, clock.realTime);
 
   for (size_t i = 0; i < live_.size(); ++i)
     if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
-  for (EngineModule* m : moduleOrder_) m->OnLateUpdate(clock.deltaTime);
+  for (EngineModule* m : frameModules) m->OnLateUpdate(clock.deltaTime);
 
   ProcessDestroyQueue();
   CompactLive();
-  for (EngineModule* m : moduleOrder_) m->OnFrameEnd();
+  for (EngineModule* m : frameModules) m->OnFrameEnd();
 }
 
 void Engine::StepFrames(int frames, float dt) {

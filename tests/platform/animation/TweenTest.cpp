@@ -1,6 +1,7 @@
 // The tween service and its easing curves.
 #include <gtest/gtest.h>
 
+#include "platform/animation/AnimationModule.h"
 #include "platform/animation/Tween.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -81,4 +82,30 @@ TEST(Tween, ValueTweensAndRealTime) {
   Time::SetTimeScale(1);
   engine.StepSeconds(0.6f);
   EXPECT_EQ(v, 10.0f);
+}
+
+namespace {
+// A service that starts a tween from its own hook, as a tap routed by the interface does.
+struct TapService : EngineModule {
+  GameObject* knob = nullptr;
+  bool started = false;
+  void OnFrameBegin(float) override {
+    if (knob && !started) {
+      started = true;
+      // Enough other services come into being here to move the engine's list about.
+      Tween::MoveLocalX(knob, 5, 0.1f, Ease::Linear);
+    }
+  }
+};
+}  // namespace
+
+TEST(Tween, StartedFromAServiceHookBeforeAnyAnimationExists) {
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Tween");
+  GameObject* knob = GameObject::Create("Interruptor");
+  auto& tap = engine.GetModule<TapService>();
+  tap.knob = knob;
+  EXPECT_EQ(engine.FindModule<AnimationModule>(), nullptr);
+  engine.StepSeconds(0.3f);
+  EXPECT_EQ(knob->transform().localPosition().x, 5.0f);
 }
