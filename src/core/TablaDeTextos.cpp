@@ -21,9 +21,21 @@ std::string TablaDeTextos::Marker(const std::string& key) {
   return "<color=#ff00ff>MISSING TEXT FOR '" + key + "'</color>";
 }
 
+namespace {
+// A language code comes from the stored settings, which a player can edit: only letters are
+// taken, so it can never lead the resource name out of the texts folder.
+bool IsLanguageCode(const std::string& code) {
+  if (code.empty() || code.size() > 8) return false;
+  for (char c : code)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+  return true;
+}
+}  // namespace
+
 std::string TablaDeTextos::LoadScriptFile(const std::string& language) const {
   std::string first = language.empty() ? engine::SystemInfo::LanguageCode() : language;
   for (const std::string& code : {first, defaultlanguage}) {
+    if (!IsLanguageCode(code)) continue;
     if (auto text = engine::Resources::LoadText(resourceFile + "." + code)) return *text;
   }
   return "";
@@ -44,7 +56,7 @@ void TablaDeTextos::loadLanguage(const std::string& language) {
   lang = language;
   std::string code = language.empty() ? engine::SystemInfo::LanguageCode() : language;
   std::string origin = "text/" + resourceFile + "." + code;
-  if (!engine::Resources::Exists(origin)) origin = "text/" + resourceFile + "." + defaultlanguage;
+  if (!IsLanguageCode(code) || !engine::Resources::Exists(origin)) origin = "text/" + resourceFile + "." + defaultlanguage;
   AddEntries(LoadScriptFile(language), origin);
 }
 

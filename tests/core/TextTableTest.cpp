@@ -45,6 +45,16 @@ TEST_F(Textos, FallsBackToTheDefaultLanguage) {
   EXPECT_EQ(t.lang, "en");
 }
 
+TEST_F(Textos, AStoredLanguageThatIsNotACodeReadsTheDefault) {
+  Write("script.es", R"({"lines": [{"key": "k", "line": ["es"]}]})");
+  std::filesystem::create_directories(dir_ / "secret");
+  std::ofstream(dir_ / "secret" / "x.y") << R"({"lines": [{"key": "k", "line": ["leaked"]}]})";
+  TablaDeTextos t;
+  t.resourceFile = "script";
+  t.loadLanguage("/../../secret/x.y");
+  EXPECT_EQ(t.GetLine("k"), "es");
+}
+
 TEST_F(Textos, EmptyLanguageTriesTheSystemLanguageFirst) {
   Write("script.es", R"({"lines": [{"key": "k", "line": ["es"]}]})");
   Write("script.fr", R"({"lines": [{"key": "k", "line": ["fr"]}]})");
