@@ -549,7 +549,11 @@ void Renderer::RunEffects(Camera& cam, RenderTexture& source, RenderTexture* fin
   glDisable(GL_STENCIL_TEST);
   for (size_t i = 0; i < effects.size(); ++i) {
     PictureEffect* e = effects[i];
-    e->PrepareMaterial();
+    try {
+      e->PrepareMaterial();
+    } catch (const std::exception& ex) {
+      LogOnce("Renderer: picture effect on '" + e->gameObject()->Path() + "' failed: " + ex.what());
+    }
     bool last = i + 1 == effects.size();
     RenderTexture* dst;
     if (last) {

@@ -7,6 +7,7 @@
 #include "platform/render/Outline.h"
 #include "platform/render/PictureEffect.h"
 #include "platform/render/RenderTexture.h"
+#include "platform/render/Texture.h"
 
 using namespace engine;
 using test::Near;
@@ -397,4 +398,27 @@ TEST_P(RenderPixels, ViewportsSplitThePicture) {
   img = Frame();
   EXPECT_TRUE(Near(img.At(kWidth * 3 / 4, kHeight / 4), kGreen));
   EXPECT_TRUE(Near(img.At(kWidth * 3 / 4, kHeight * 3 / 4), kRed));
+}
+
+TEST_P(RenderPixels, PicturesShowTheRightWayUp) {
+  // Top row red, bottom row blue, left column brighter: seen head-on on a quad, as drawn.
+  Image img(2, 2);
+  img.Set(0, 0, {1, 0, 0, 1});
+  img.Set(1, 0, {0.5f, 0, 0, 1});
+  img.Set(0, 1, {0, 0, 1, 1});
+  img.Set(1, 1, {0, 0, 0.5f, 1});
+  Texture::Register("orientacion", std::make_shared<Texture>(img, Texture::Filter::Nearest));
+  Camera* cam = AddCamera({0, 0, -3});
+  MeshRenderer* quad = AddShape("quad", {0, 0, 0}, kWhite, {2, 2, 1});
+  quad->material().texture = "orientacion";
+  Image shot = Frame();
+  EXPECT_TRUE(Near(PixelAt(shot, *cam, {-0.5f, 0.5f, 0}), {1, 0, 0, 1})) << "top left";
+  EXPECT_TRUE(Near(PixelAt(shot, *cam, {0.5f, 0.5f, 0}), {0.5f, 0, 0, 1})) << "top right";
+  EXPECT_TRUE(Near(PixelAt(shot, *cam, {-0.5f, -0.5f, 0}), {0, 0, 1, 1})) << "bottom left";
+  EXPECT_TRUE(Near(PixelAt(shot, *cam, {0.5f, -0.5f, 0}), {0, 0, 0.5f, 1})) << "bottom right";
+  // The same picture written to a PNG file and read back shows the same way.
+  std::string path = ::testing::TempDir() + "/orientacion.png";
+  ASSERT_TRUE(img.SavePng(path));
+  quad->material().SetTexture("_MainTex", std::make_shared<Texture>(Image::LoadFile(path), Texture::Filter::Nearest));
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {-0.5f, 0.5f, 0}), {1, 0, 0, 1}));
 }
