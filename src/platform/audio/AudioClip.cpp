@@ -129,6 +129,14 @@ bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
   return true;
 }
 
+// "voces/es/risa_1.ogg" -> "risa_1".
+std::string BaseName(const std::string& asset) {
+  std::string n = asset.substr(asset.find_last_of('/') == std::string::npos ? 0 : asset.find_last_of('/') + 1);
+  for (const char* ext : {".ogg", ".wav", ".OGG", ".WAV"})
+    if (n.size() > 4 && n.compare(n.size() - 4, 4, ext) == 0) n.resize(n.size() - 4);
+  return n;
+}
+
 }  // namespace
 
 AudioClipPtr AudioClip::FromFileData(const std::string& name, const std::vector<uint8_t>& bytes) {
@@ -142,7 +150,8 @@ AudioClipPtr AudioClip::FromFileData(const std::string& name, const std::vector<
     return nullptr;
   }
   auto clip = std::make_shared<AudioClip>();
-  clip->name_ = name;
+  clip->name_ = BaseName(name);
+  clip->assetName_ = name;
   clip->channels_ = d.channels;
   clip->sampleRate_ = d.sampleRate;
   clip->data_ = std::move(d.data);
@@ -152,7 +161,8 @@ AudioClipPtr AudioClip::FromFileData(const std::string& name, const std::vector<
 AudioClipPtr AudioClip::FromSamples(const std::string& name, const std::vector<float>& samples, int channels,
                                     int sampleRate) {
   auto clip = std::make_shared<AudioClip>();
-  clip->name_ = name;
+  clip->name_ = BaseName(name);
+  clip->assetName_ = name;
   clip->channels_ = std::clamp(channels, 1, 2);
   clip->sampleRate_ = sampleRate > 0 ? sampleRate : 44100;
   clip->data_.reserve(samples.size());
@@ -162,7 +172,8 @@ AudioClipPtr AudioClip::FromSamples(const std::string& name, const std::vector<f
 
 AudioClipPtr AudioClip::Missing(const std::string& name) {
   auto clip = std::make_shared<AudioClip>();
-  clip->name_ = name;
+  clip->name_ = BaseName(name);
+  clip->assetName_ = name;
   return clip;
 }
 
@@ -203,7 +214,7 @@ unsigned AudioClip::BufferFor(AudioDevice& device) {
   alBufferData(buffer_, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data_.data(),
                static_cast<ALsizei>(data_.size() * sizeof(int16_t)), sampleRate_);
   if (alGetError() != AL_NO_ERROR) {
-    Log::Error("audio clip '" + name_ + "': the device refused its samples");
+    Log::Error("audio clip '" + assetName_ + "': the device refused its samples");
     device.DeleteBuffer(buffer_);
     buffer_ = 0;
   }

@@ -30,7 +30,11 @@ class AudioClip {
   /// Forgets the shared clips (tests that rewrite assets).
   static void ClearCache();
 
+  /// The clip's own name: the file name without folder or extension ("paso_1"), as the
+  /// subtitle tables key voice lines.
   const std::string& name() const { return name_; }
+  /// The name it was loaded by ("generated/paso_1"), as scene files write it.
+  const std::string& assetName() const { return assetName_; }
   int channels() const { return channels_; }
   int frequency() const { return sampleRate_; }
   size_t samples() const { return channels_ ? data_.size() / channels_ : 0; }  ///< frames per channel
@@ -44,6 +48,7 @@ class AudioClip {
 
  private:
   std::string name_;
+  std::string assetName_;
   int channels_ = 1;
   int sampleRate_ = 44100;
   std::vector<int16_t> data_;
@@ -59,7 +64,7 @@ template <>
 struct FieldCodec<AudioClipPtr> {
   static constexpr FieldKind kind = FieldKind::String;
   static void Read(AudioClipPtr& out, const Json& v, ReadContext&);
-  static Json Write(const AudioClipPtr& c, WriteContext&) { return c ? Json(c->name()) : Json(nullptr); }
+  static Json Write(const AudioClipPtr& c, WriteContext&) { return c ? Json(c->assetName()) : Json(nullptr); }
   static void Remap(AudioClipPtr&, const RemapContext&) {}
 };
 

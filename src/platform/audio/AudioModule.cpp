@@ -114,7 +114,7 @@ void AudioModule::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position
   ALuint s = 0;
   alGenSources(1, &s);
   if (alGetError() != AL_NO_ERROR) {
-    Log::Error("audio: out of voices for a one-shot of '" + clip->name() + "'");
+    Log::Error("audio: out of voices for a one-shot of '" + clip->assetName() + "'");
     return;
   }
   float p[3];

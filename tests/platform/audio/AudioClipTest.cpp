@@ -126,8 +126,11 @@ TEST(AudioClip, GeneratedSoundsAreThereAndSoundLikeSomething) {
     EXPECT_LT(peak, 32767);          // normalised below full scale: no clipping
     EXPECT_GT(peak, 32768 * 0.5);    // and not left faint
   }
-  // Same name, same clip: loaded once.
-  EXPECT_EQ(AudioClip::Load("generated/paso_1"), AudioClip::Load("generated/paso_1"));
+  // Same name, same clip: loaded once. Its own name is the file's; scenes keep the asset name.
+  AudioClipPtr paso = AudioClip::Load("generated/paso_1");
+  EXPECT_EQ(paso, AudioClip::Load("generated/paso_1"));
+  EXPECT_EQ(paso->name(), "paso_1");
+  EXPECT_EQ(paso->assetName(), "generated/paso_1");
 }
 
 TEST(AudioClip, MusicBedsLoopWithoutAJump) {
