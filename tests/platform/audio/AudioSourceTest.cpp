@@ -241,3 +241,32 @@ TEST_F(AudioFixture, SceneBringsItsOwnMixerAndPlayersRouteByName) {
   ASSERT_TRUE(engine_.scenes().LoadSceneFromJson("Otra", R"({"objects": []})", &error)) << error;
   EXPECT_FLOAT_EQ(m->FindGroup("Voces")->volumeDb(), -6.0206f);
 }
+
+TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f, false);
+  s->Play();
+  engine_.StepSeconds(0.3f);
+  s->Pause();
+  const float at = s->time();
+  EXPECT_NEAR(at, 0.3f, 0.02f);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_LT(Measure(0.5f).both(), 1e-6);
+  EXPECT_FLOAT_EQ(s->time(), at);
+  s->UnPause();
+  EXPECT_GT(Measure(0.2f).both(), 0.1);
+  // The overall pause holds every player, and lets them go on.
+  AudioListener::SetPause(true);
+  EXPECT_LT(Measure(0.2f).both(), 1e-6);
+  AudioListener::SetPause(false);
+  EXPECT_GT(Measure(0.1f).both(), 0.1);
+
+  // Twice the pitch: a one-second clip is over in half a second.
+  AudioSource* fast = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f, false);
+  fast->pitch = 2.0f;
+  fast->Play();
+  engine_.StepSeconds(0.4f);
+  EXPECT_TRUE(fast->isPlaying());
+  engine_.StepSeconds(0.2f);
+  EXPECT_FALSE(fast->isPlaying());
+}
