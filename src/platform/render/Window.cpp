@@ -192,7 +192,7 @@ void Window::HandleEvent(const SDL_Event& e) {
 
 void Window::PollEvents() {
   if (!sdlVideoInit_) return;
-  Input::BeginFrame();
+  // Pressed and released keys are cleared by Input's own frame-start hook, before this runs.
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
     HandleEvent(e);

@@ -57,7 +57,8 @@ class Window : public EngineModule {
   /// The window's close button or the system asked the game to quit.
   bool closeRequested() const { return closeRequested_; }
 
-  /// Reads every pending event: window events are handled here, keys go to Input, and every
+  /// Reads every pending event: window events are handled here, keys go to Input (whose
+  /// pressed/released sets the engine clears at each frame start), and every
   /// event is handed to the registered handlers (touch routing reads fingers and the mouse).
   void PollEvents();
   using EventHandler = std::function<void(const SDL_Event&)>;
