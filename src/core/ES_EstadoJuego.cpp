@@ -18,7 +18,7 @@ VG_REGISTER_COMPONENT(ES_EstadoJuego);
 void ES_EstadoJuego::Awake() {
   if (!estadoJuego) {
     estadoJuego = this;
-    engine::GameObject::DontDestroyOnLoad(gameObject());
+    engine::GameObject::KeepAcrossScenes(gameObject());
     // Readers of the unlocks that hold no game state of their own still reach this one.
     ES_Datos_Controlador::controladorDelEstadoJuego = []() -> ES_Datos_Controlador& {
       return estadoJuego->DatosControlador();

@@ -173,7 +173,7 @@ void GameObject::Destroy(Object* target) {
   }
 }
 
-void GameObject::DontDestroyOnLoad(GameObject* object) {
+void GameObject::KeepAcrossScenes(GameObject* object) {
   if (!object) return;
   if (Engine* e = Engine::Current()) e->scenes().MakePersistent(object);
 }

@@ -32,7 +32,7 @@ class GameObject : public Object {
   /// Destroys an object (with its children) or a component at the end of the frame.
   static void Destroy(Object* target);
   /// Moves a root object to the scene that survives scene changes.
-  static void DontDestroyOnLoad(GameObject* object);
+  static void KeepAcrossScenes(GameObject* object);
   /// An object of a loaded scene by its path of names from the root ("Casa/Cocina/Puerta").
   static GameObject* Find(const std::string& path);
 

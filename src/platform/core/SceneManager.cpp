@@ -11,7 +11,7 @@
 
 namespace engine {
 
-SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+SceneManager::SceneManager() : persistent_(std::make_unique<Scene>("Persistent")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -145,7 +145,7 @@ void SceneManager::UnloadAll() {
     active_ = std::move(persistent_);
     UnloadActive();
   }
-  persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
+  persistent_ = std::make_unique<Scene>("Persistent");
 }
 
 void SceneManager::Activate(std::unique_ptr<Scene> scene) {

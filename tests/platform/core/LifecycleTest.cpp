@@ -119,7 +119,7 @@ TEST(Lifecycle, PersistentObjectsSurviveSceneChanges) {
   Engine engine;
   ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Order", kScene));
   GameObject* a = GameObject::Find("A");
-  GameObject::DontDestroyOnLoad(a);
+  GameObject::KeepAcrossScenes(a);
   Ref<GameObject> ra(a), rc(GameObject::Find("C"));
   ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Other", R"({"objects": []})"));
   EXPECT_TRUE(ra);

@@ -113,7 +113,7 @@ TEST_F(Triggers, SceneChangeDropsTheOldSceneQuietlyAndTheSurvivorCarriesOn) {
   GameObject* survivor = Box("Survivor", {0, 0, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   survivor->GetComponent<Rigidbody>()->isKinematic = true;
   auto* log = survivor->AddComponent<Recorder>();
-  GameObject::DontDestroyOnLoad(survivor);
+  GameObject::KeepAcrossScenes(survivor);
   Run(0.1f);
   ASSERT_EQ(log->enters, 1);
 
