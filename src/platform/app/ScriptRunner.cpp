@@ -455,6 +455,8 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     ui.UpdateLayout();  // the scene may have changed since the frame began
     int finger = args.size() > 1 ? std::atoi(args[1].c_str()) : 9;
     GameObject* got = cmd == "tap" ? ui.Tap(o) : ui.PressAt(o, finger);
+    if (cmd == "press")
+      if (auto r = ui.ScreenRectOf(o)) fingerAt_[finger] = r->center();
     if (!got) {
       *error = "no finger reaches '" + args[0] + "' (hidden, covered or not on a canvas)";
       return false;
@@ -465,9 +467,22 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     }
     return true;
   }
+  if (cmd == "drag") {
+    if (!need(3, "drag FINGER DX DY")) return false;
+    int finger = std::atoi(args[0].c_str());
+    auto it = fingerAt_.find(finger);
+    if (it == fingerAt_.end()) {
+      *error = "finger " + args[0] + " is not down (press it first)";
+      return false;
+    }
+    it->second += Vec2(std::strtof(args[1].c_str(), nullptr), std::strtof(args[2].c_str(), nullptr));
+    engine.GetModule<UiModule>().FingerMove(finger, it->second);
+    return true;
+  }
   if (cmd == "release") {
     int finger = args.empty() ? 9 : std::atoi(args[0].c_str());
     engine.GetModule<UiModule>().FingerUp(finger);
+    fingerAt_.erase(finger);
     return true;
   }
   if (cmd == "key") {

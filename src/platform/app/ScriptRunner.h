@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 
@@ -71,6 +72,7 @@ class ScriptRunner {
 
  private:
   Context context_;
+  std::map<int, Vec2> fingerAt_;  // fingers held by press, where they are now
 };
 
 }  // namespace engine
