@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -184,6 +185,37 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["awake"] = Awake(w.physics->bullet());
 }
 
+/// Both worlds stepped in turn inside one loop, each step timed on its own: the two see the same
+/// machine load at the same moment, which keeps the ratio steady on a busy machine.
+void BM_Interleaved(benchmark::State& state) {
+  EngineWorld w;
+  RawWorld raw;
+  using Clock = std::chrono::steady_clock;
+  double engineSeconds = 0, rawSeconds = 0;
+  auto started = gContactStartedCallback;
+  auto ended = gContactEndedCallback;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    w.physics->Step(kStep);
+    auto t1 = Clock::now();
+    gContactStartedCallback = nullptr;
+    gContactEndedCallback = nullptr;
+    raw.world.stepSimulation(kStep, 0, kStep);
+    gContactStartedCallback = started;
+    gContactEndedCallback = ended;
+    auto t2 = Clock::now();
+    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["engine_us"] = engineSeconds / n * 1e6;
+  state.counters["raw_us"] = rawSeconds / n * 1e6;
+  state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+  state.counters["awake"] = Awake(w.physics->bullet());
+  state.counters["raw_awake"] = Awake(raw.world);
+}
+
+BENCHMARK(BM_Interleaved)->Unit(benchmark::kMicrosecond)->MinTime(3.0);
 BENCHMARK(BM_RawBullet)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_EnginePhysicsStep)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
@@ -192,8 +224,12 @@ BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   std::map<std::string, double> perStep;
+  std::map<std::string, double> interleaved;  // counters of the interleaved run (median if repeated)
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
+      if (r.run_name.function_name == "BM_Interleaved" &&
+          (r.run_type == Run::RT_Iteration ? interleaved.empty() : r.aggregate_name == "median"))
+        for (auto& [name, counter] : r.counters) interleaved[name] = counter.value;
       // With repetitions the median stands for the benchmark; a single run stands for itself.
       if (r.run_type == Run::RT_Iteration && !perStep.count(r.run_name.function_name))
         perStep[r.run_name.function_name] = r.GetAdjustedRealTime();
@@ -217,6 +253,11 @@ int main(int argc, char** argv) {
     return 0.0;
   };
   double raw = find("BM_RawBullet"), step = find("BM_EnginePhysicsStep"), frame = find("BM_EngineFrame");
+  if (reporter.interleaved.count("ratio")) {
+    auto& c = reporter.interleaved;
+    std::printf("\ninterleaved, same loop: engine physics step %.2f us, raw Bullet %.2f us, ratio %.3f (overhead %+.1f%%)\n",
+                c["engine_us"], c["raw_us"], c["ratio"], (c["ratio"] - 1) * 100);
+  }
   if (raw > 0) {
     std::printf("\nraw Bullet step        %8.2f us\n", raw);
     if (step > 0) std::printf("engine physics step    %8.2f us  ratio %.3f (overhead %+.1f%%)\n", step, step / raw, (step / raw - 1) * 100);

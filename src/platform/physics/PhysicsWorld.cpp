@@ -429,15 +429,16 @@ struct PhysicsWorld::Impl {
         MarkColliderDirty(c);
         continue;
       }
-      if (c->gameObject()->layer() != r->layer) {
-        r->layer = c->gameObject()->layer();
+      GameObject* go = r->object;  // the collider's object, kept to spare the lookups
+      if (go->layer() != r->layer) {
+        r->layer = go->layer();
         if (r->own) {
           RemoveFromWorld(r);
           AddToWorld(r);
         }
       }
       if (!r->own) continue;
-      const Transform& t = c->transform();
+      const Transform& t = go->transform();
       uint64_t v = t.version();
       if (v == r->syncedVersion) continue;
       r->syncedVersion = v;
@@ -458,12 +459,13 @@ struct PhysicsWorld::Impl {
         continue;
       }
       if (SettingsChanged(b)) ApplyBodySettings(b);
-      if (b->gameObject()->layer() != r->layer) {
-        r->layer = b->gameObject()->layer();
+      GameObject* go = r->object;
+      if (go->layer() != r->layer) {
+        r->layer = go->layer();
         RemoveFromWorld(r);
         AddToWorld(r);
       }
-      const Transform& t = b->transform();
+      const Transform& t = go->transform();
       uint64_t v = t.version();
       if (v != r->syncedVersion) {
         r->syncedVersion = v;
@@ -487,7 +489,7 @@ struct PhysicsWorld::Impl {
       BodyRecord* r = b->record_;
       if (!r || !r->dynamic || !r->body || !r->body->isActive()) continue;
       const btTransform& t = r->body->getWorldTransform();
-      Transform& tr = b->transform();
+      Transform& tr = r->object->transform();
       tr.SetPositionAndRotation(ToVec3(t.getOrigin()), ToQuat(t.getRotation()));
       r->syncedVersion = tr.version();
     }
