@@ -1,6 +1,6 @@
 // Frames of the demonstration scene at 1280x720 on this machine's GL (llvmpipe here), with
-// the draw calls and triangles of each frame; an empty frame (clear and present only) is the
-// floor every frame pays.
+// the draw calls and triangles of each frame: the whole picture (room and interface), the room
+// alone, and an empty frame (clear and present only), the floor every frame pays.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -15,6 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "platform/ui/UiModule.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ struct WindowedEngine {
   std::unique_ptr<Engine> engine;
   Renderer* renderer = nullptr;
 
-  bool Open() {
+  bool Open(bool withInterface) {
     // The benchmark runs without a display unless one is asked for.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     Engine::Options o;
@@ -36,6 +37,7 @@ struct WindowedEngine {
     wo.hidden = true;
     if (!engine->GetModule<Window>().Open(wo)) return false;
     renderer = &engine->GetModule<Renderer>();
+    if (withInterface) engine->GetModule<UiModule>();  // as the game's main loop has it
     return renderer->active();
   }
 };
@@ -57,10 +59,10 @@ void Run(benchmark::State& state, WindowedEngine& w) {
   state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
 }
 
-void BM_DemoSceneFrame(benchmark::State& state) {
+void DemoScene(benchmark::State& state, bool withInterface) {
   Log::SetMinimumLevel(LogLevel::Error);
   WindowedEngine w;
-  if (!w.Open()) {
+  if (!w.Open(withInterface)) {
     state.SkipWithError("no GL window");
     return;
   }
@@ -71,12 +73,17 @@ void BM_DemoSceneFrame(benchmark::State& state) {
   }
   Run(state, w);
 }
+
+void BM_DemoSceneFrame(benchmark::State& state) { DemoScene(state, true); }
 BENCHMARK(BM_DemoSceneFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DemoRoomOnlyFrame(benchmark::State& state) { DemoScene(state, false); }
+BENCHMARK(BM_DemoRoomOnlyFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_EmptyFrame(benchmark::State& state) {
   Log::SetMinimumLevel(LogLevel::Error);
   WindowedEngine w;
-  if (!w.Open()) {
+  if (!w.Open(false)) {
     state.SkipWithError("no GL window");
     return;
   }
