@@ -11,7 +11,8 @@ enum class LightType { Directional, Point, Spot };
 VG_ENUM(engine::LightType, {{0, "Directional"}, {1, "Point"}, {2, "Spot"}});
 
 /// In scene files the kind is "lightType". Directional and spot lights shine along the object's forward (+Z). Point and spot light
-/// fades to nothing at `range`. The renderer uses the first few enabled lights (Renderer::kMaxLights).
+/// fades to nothing at `range`. Each camera lights with at most Renderer::kMaxLights of the
+/// enabled lights: directional ones first, then those whose range comes nearest the camera.
 class Light : public Component {
   VG_COMPONENT(Light, Component)
  public:

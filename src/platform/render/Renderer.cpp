@@ -35,6 +35,7 @@ struct Renderer::FrameSettings {
   int fogMode = 0;  // 0 none, 1 linear, 2 exponential, 3 exponential squared
   Vec3 fogColor{0.5f, 0.5f, 0.5f};
   float fogStart = 0, fogEnd = 50, fogDensity = 0.05f;
+  std::vector<Light*> candidates;  // every shown light; each camera picks the ones that matter
   int lightCount = 0;
   Vec4 lightPosition[kMaxLights];
   Vec4 lightDirection[kMaxLights];
@@ -222,10 +223,25 @@ void Renderer::ReadSettings(FrameSettings& s) {
       }
     }
   }
+  s.candidates.clear();
+  for (Light* l : Light::All())
+    if (l->isActiveAndEnabled() && l->intensity > 0) s.candidates.push_back(l);
+}
+
+void Renderer::PickLights(FrameSettings& s, const Vec3& eye) {
+  // More lights than the shaders take: directional ones first, then those whose reach comes
+  // nearest the camera. Ties keep scene order, so the choice does not flicker.
+  std::vector<std::pair<float, Light*>> ranked;
+  for (Light* l : s.candidates) {
+    float score = -1.0f;
+    if (l->type != LightType::Directional)
+      score = std::max(0.0f, glm::length(l->gameObject()->transform().position() - eye) - l->range);
+    ranked.push_back({score, l});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   s.lightCount = 0;
-  for (Light* l : Light::All()) {
+  for (auto& [score, l] : ranked) {
     if (s.lightCount >= kMaxLights) break;
-    if (!l->isActiveAndEnabled() || l->intensity <= 0) continue;
     const Transform& t = l->gameObject()->transform();
     int i = s.lightCount++;
     float type = static_cast<float>(static_cast<int>(l->type));
@@ -268,7 +284,6 @@ void Renderer::RenderFrame() {
 
   FrameSettings settings;
   ReadSettings(settings);
-  stats_.lights = settings.lightCount;
 
   std::vector<Camera*> cameras;
   for (Camera* c : Camera::All())
@@ -310,8 +325,12 @@ void Renderer::RenderFrame() {
   last_ = stats_;
 }
 
-void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
+void Renderer::RenderCamera(Camera& cam, const FrameSettings& frame) {
   ++stamp_;
+  const Vec3 eye = cam.gameObject()->transform().position();
+  FrameSettings settings = frame;
+  PickLights(settings, eye);
+  stats_.lights = std::max(stats_.lights, settings.lightCount);
   std::shared_ptr<RenderTexture> target = cam.target();
   RenderTexture& finalTarget = target ? *target : *screen_;
   Vec4 vpFrac = glm::clamp(cam.viewport, Vec4(0), Vec4(1));
@@ -357,7 +376,6 @@ void Renderer::RenderCamera(Camera& cam, const FrameSettings& settings) {
   const Mat4 view = cam.viewMatrix();
   const Mat4 proj = cam.projectionMatrix(aspect);
   const Mat4 viewProj = proj * view;
-  const Vec3 eye = cam.gameObject()->transform().position();
 
   std::vector<DrawItem> opaque, transparent;
   for (MeshRenderer* r : MeshRenderer::All()) {

@@ -76,6 +76,7 @@ class Renderer : public EngineModule {
     int drawCalls = 0;
     int triangles = 0;
     int cameras = 0;
+    /// Most lights any camera lit with.
     int lights = 0;
   };
   /// What the last RenderFrame drew.
@@ -90,6 +91,7 @@ class Renderer : public EngineModule {
   struct DrawItem;
   void RenderCamera(Camera& camera, const FrameSettings& settings);
   void ReadSettings(FrameSettings& s);
+  void PickLights(FrameSettings& s, const Vec3& eye);
   void SetSharedUniforms(Shader& shader, const FrameSettings& s, const Mat4& view, const Mat4& proj,
                          const Vec3& eye);
   void DrawOutlines(Camera& camera, RenderTexture& target, const glm::ivec4& viewport, const FrameSettings& s,

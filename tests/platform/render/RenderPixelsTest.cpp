@@ -422,3 +422,21 @@ TEST_P(RenderPixels, PicturesShowTheRightWayUp) {
   quad->material().SetTexture("_MainTex", std::make_shared<Texture>(Image::LoadFile(path), Texture::Filter::Nearest));
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {-0.5f, 0.5f, 0}), {1, 0, 0, 1}));
 }
+
+TEST_P(RenderPixels, WithManyLightsTheNearOnesAreKept) {
+  Camera* cam = AddCamera({0, 0, -4});
+  AddShape("box", {0, 0, 0}, kWhite, {2, 2, 2}, "Standard");
+  scene().mutableSettings()["render"] = {{"ambientColor", {0, 0, 0}}};
+  // More far-away lamps than the shaders take, made first, then one lamp next to the box.
+  for (int i = 0; i < Renderer::kMaxLights + 2; ++i) {
+    auto* far = GameObject::Create("Lejos");
+    far->transform().SetLocalPosition({100.0f + i * 10, 0, 0});
+    far->AddComponent<Light>()->range = 3;
+  }
+  auto* near = GameObject::Create("Cerca");
+  near->transform().SetLocalPosition({0, 0, -2});
+  near->AddComponent<Light>()->range = 5;
+  Color lit = PixelAt(Frame(), *cam, {0, 0, -1});
+  EXPECT_GT(lit.r, 0.3f) << "the lamp beside the box was left out";
+  EXPECT_EQ(renderer_->lastFrameStats().lights, Renderer::kMaxLights);
+}
