@@ -497,6 +497,15 @@ const TypeInfo* BaseTypeOf() {
   if constexpr (requires { C::Super::StaticType(); }) return &C::Super::StaticType();
   else return nullptr;
 }
+/// The factory of a component class, or null for a class that cannot be made (abstract ones):
+/// a template, so the `new` of an abstract class is never compiled.
+template <class C>
+Component* (*FactoryFor())() {
+  if constexpr (std::is_default_constructible_v<C> && !std::is_abstract_v<C>)
+    return []() -> Component* { return new C(); };
+  else
+    return nullptr;
+}
 struct AutoRegister {
   explicit AutoRegister(const TypeInfo& t) { TypeRegistry::Register(t); }
 };
@@ -524,8 +533,7 @@ struct AutoRegister {
     static const ::engine::TypeInfo* info = [] {                                      \
       auto* t = new ::engine::TypeInfo(#Class, ::engine::detail::BaseTypeOf<Class>()); \
       t->isComponent_ = true;                                                         \
-      if constexpr (std::is_default_constructible_v<Class> && !std::is_abstract_v<Class>) \
-        t->factory_ = []() -> ::engine::Component* { return new Class(); };          \
+      if (auto make = ::engine::detail::FactoryFor<Class>()) t->factory_ = make;        \
       ::engine::TypeBuilder<Class> b(*t);                                             \
       Class::Reflect(b);                                                              \
       return t;                                                                       \

@@ -26,19 +26,8 @@ ShapeBuild::~ShapeBuild() {
 
 GameObject* Collision::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 
-// Written out by hand: the registration macro would instantiate `new Collider()`, and the class
-// is abstract (no factory: scenes name a concrete shape).
-const TypeInfo& Collider::StaticType() {
-  static const TypeInfo* info = [] {
-    auto* t = new TypeInfo("Collider", &Component::StaticType());
-    t->isComponent_ = true;
-    TypeBuilder<Collider> b(*t);
-    Collider::Reflect(b);
-    return t;
-  }();
-  return *info;
-}
-static detail::AutoRegister registerCollider(Collider::StaticType());
+// Abstract: it gets no factory, so scenes name a concrete shape.
+VG_REGISTER_COMPONENT(Collider);
 
 void Collider::Reflect(TypeBuilder<Collider>& t) {
   t.Field("isTrigger", &Collider::isTrigger)
