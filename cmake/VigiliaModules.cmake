@@ -52,6 +52,14 @@ function(vigilia_executable name)
   vigilia_link_modules(${name} ${E_MODULES})
 endfunction()
 
+# The shared fixtures lie beside the checkout (CI lays them there); a checkout elsewhere falls
+# back to the workplace's copy.
+if(EXISTS ${CMAKE_SOURCE_DIR}/../shared/fixtures)
+  get_filename_component(VIGILIA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures ABSOLUTE)
+else()
+  set(VIGILIA_FIXTURES_DIR /work/shared/fixtures)
+endif()
+
 # One test executable per folder of tests/, linked against the modules it names.
 function(vigilia_test name dir)
   cmake_parse_arguments(T "" "" "MODULES" ${ARGN})
@@ -65,7 +73,7 @@ function(vigilia_test name dir)
   vigilia_link_modules(${name} ${T_MODULES})
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-    "VIGILIA_ASSETS=${CMAKE_SOURCE_DIR}/assets;VIGILIA_FIXTURES=${CMAKE_SOURCE_DIR}/../shared/fixtures;ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+    "VIGILIA_ASSETS=${CMAKE_SOURCE_DIR}/assets;VIGILIA_FIXTURES=${VIGILIA_FIXTURES_DIR};ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()
 
 function(vigilia_bench name)
