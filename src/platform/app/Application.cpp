@@ -35,7 +35,7 @@ std::string Application::Usage() {
       "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
       "  --size WxH          window size in pixels (default 1280x720)\n"
       "  --fullscreen        start in full screen\n"
-      "Script commands: wait frames load get set call expect expect-scene expect-object dump screenshot echo\n  timescale tap press drag release key quit";
+      "Script commands: wait frames load get set call expect expect-scene expect-object position\n  expect-position dump screenshot echo timescale tap press drag release key quit";
   for (auto& [name, help] : ScriptRunner::CommandHelp()) u += " " + name;
   return u + "\n";
 }

@@ -391,6 +391,31 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     }
     return true;
   }
+  if (cmd == "position") {
+    if (!need(1, "position PATH")) return false;
+    GameObject* o = FindObject(args[0], error);
+    if (!o) return false;
+    Vec3 p = o->transform().position();
+    print(args[0] + " position = " + Json::array({p.x, p.y, p.z}).dump());
+    return true;
+  }
+  if (cmd == "expect-position") {
+    if (!need(4, "expect-position PATH X Y Z [TOLERANCE]  (an axis written _ is not checked)")) return false;
+    GameObject* o = FindObject(args[0], error);
+    if (!o) return false;
+    float tolerance = args.size() > 4 ? std::strtof(args[4].c_str(), nullptr) : 0.01f;
+    Vec3 p = o->transform().position();
+    for (int i = 0; i < 3; ++i) {
+      if (args[1 + i] == "_") continue;
+      float want = std::strtof(args[1 + i].c_str(), nullptr);
+      if (std::abs(p[i] - want) > tolerance) {
+        *error = "expected " + args[0] + " at " + args[1] + " " + args[2] + " " + args[3] + " (within " +
+                 std::to_string(tolerance) + "), found " + Json::array({p.x, p.y, p.z}).dump();
+        return false;
+      }
+    }
+    return true;
+  }
   if (cmd == "call") {
     if (!need(2, "call PATH:Class Operation [ARGS]")) return false;
     Component* c = FindComponent(args[0], error);

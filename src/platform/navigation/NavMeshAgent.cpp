@@ -43,7 +43,10 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
       .Field("areaMask", &NavMeshAgent::areaMask)
       .Field("updatePosition", &NavMeshAgent::updatePosition)
       .Field("updateRotation", &NavMeshAgent::updateRotation);
-  t.Operation("ResetPath", &NavMeshAgent::ResetPath).Operation("SetStopped", &NavMeshAgent::SetStopped);
+  t.Operation("ResetPath", &NavMeshAgent::ResetPath)
+      .Operation("SetStopped", &NavMeshAgent::SetStopped)
+      .Operation("SetDestination", &NavMeshAgent::SetDestination)
+      .Operation("RemainingDistance", &NavMeshAgent::remainingDistance);
 }
 
 NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) {

@@ -16,19 +16,18 @@ class DemoScene : public test::RenderFixture {
   void SetUp() override {
     RenderFixture::SetUp();
     window_->SetSize(640, 360);
-    // Only the room: the interface part of the scene belongs to the interface module, which
-    // this test does not link.
+    // Only the room and the player who carries the camera.
     auto text = Resources::ReadText("scenes/EscenaDemostracion.json");
     ASSERT_TRUE(text.has_value());
     Json scene = Json::parse(*text);
     Json rooms = Json::array();
     for (auto& o : scene["objects"])
-      if (o.value("name", "") == "Sala") rooms.push_back(o);
-    ASSERT_EQ(rooms.size(), 1u) << "the 3D part lives under the root 'Sala'";
+      if (o.value("name", "") == "Sala" || o.value("name", "") == "Jugador") rooms.push_back(o);
+    ASSERT_EQ(rooms.size(), 2u) << "the 3D part lives under the roots 'Sala' and 'Jugador'";
     scene["objects"] = rooms;
     std::string error;
     ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("EscenaDemostracion", scene.dump(), &error)) << error;
-    camera_ = GameObject::Find("Sala/CamaraPrincipal")->GetComponent<Camera>();
+    camera_ = GameObject::Find("Jugador/CamaraPrincipal")->GetComponent<Camera>();
     ASSERT_NE(camera_, nullptr);
   }
   Image Shot() {
