@@ -35,8 +35,8 @@ vec3 vgLighting(vec3 worldPos, vec3 normal, vec3 albedo, float gloss) {
     }
     float ndl = max(dot(n, l), 0.0);
     vec3 h = normalize(l + toEye);
-    float spec = gloss > 0.0 ? pow(max(dot(n, h), 0.0), mix(8.0, 128.0, gloss)) * gloss : 0.0;
-    light += (albedo * ndl + vec3(spec) * step(0.0001, ndl)) * lc.rgb * att;
+    float specular = gloss > 0.0 ? pow(max(dot(n, h), 0.0), mix(8.0, 128.0, gloss)) * gloss : 0.0;
+    light += (albedo * ndl + vec3(specular) * step(0.0001, ndl)) * lc.rgb * att;
   }
   return light;
 }
