@@ -57,6 +57,10 @@ void BM_Load10kObjectsFromJson(benchmark::State& state) {
   std::string text = MakeScene(10000);
   Engine engine;
   for (auto _ : state) {
+    // Unloading the previous copy is not part of a load.
+    state.PauseTiming();
+    engine.scenes().CreateEmptyScene("Empty");
+    state.ResumeTiming();
     bool ok = engine.scenes().LoadSceneFromJson("Bench", text);
     benchmark::DoNotOptimize(ok);
   }
