@@ -5,12 +5,21 @@
 
 #include <DetourTileCacheBuilder.h>
 
+#include "platform/navigation/Fnv1a.h"
+
 namespace engine {
 
 namespace {
 
 constexpr char kMagic[8] = {'V', 'G', 'N', 'A', 'V', 'M', 'S', 'H'};
-constexpr uint32_t kFormatVersion = 1;
+// 2: the file ends with a checksum of everything before it.
+constexpr uint32_t kFormatVersion = 2;
+
+uint64_t Checksum(const char* data, size_t size) {
+  Fnv1a h;
+  h.Add(data, size);
+  return h.value();
+}
 
 class Writer {
  public:
@@ -25,24 +34,26 @@ class Writer {
 
 class Reader {
  public:
-  explicit Reader(const std::string& s) : s_(s) {}
+  /// Reads the first `size` bytes of `s`.
+  Reader(const std::string& s, size_t size) : s_(s), size_(size) {}
   template <class T>
   bool Get(T& v) {
-    if (pos_ + sizeof(T) > s_.size()) return false;
+    if (pos_ + sizeof(T) > size_) return false;
     std::memcpy(&v, s_.data() + pos_, sizeof(T));
     pos_ += sizeof(T);
     return true;
   }
   bool GetBytes(void* p, size_t n) {
-    if (pos_ + n > s_.size()) return false;
+    if (pos_ + n > size_) return false;
     std::memcpy(p, s_.data() + pos_, n);
     pos_ += n;
     return true;
   }
-  bool AtEnd() const { return pos_ == s_.size(); }
+  bool AtEnd() const { return pos_ == size_; }
 
  private:
   const std::string& s_;
+  size_t size_;
   size_t pos_ = 0;
 };
 
@@ -72,11 +83,18 @@ std::string NavMeshBakeData::Serialize() const {
     w.Put(static_cast<uint32_t>(layer.size()));
     w.PutBytes(layer.data(), layer.size());
   }
+  // A changed byte anywhere (a setting, a layer's cells) must not pass for a bake.
+  w.Put(Checksum(w.out.data(), w.out.size()));
   return std::move(w.out);
 }
 
 std::optional<NavMeshBakeData> NavMeshBakeData::Deserialize(const std::string& bytes) {
-  Reader r(bytes);
+  uint64_t checksum = 0;
+  if (bytes.size() < sizeof(checksum)) return std::nullopt;
+  const size_t body = bytes.size() - sizeof(checksum);
+  std::memcpy(&checksum, bytes.data() + body, sizeof(checksum));
+  if (checksum != Checksum(bytes.data(), body)) return std::nullopt;
+  Reader r(bytes, body);
   char magic[sizeof(kMagic)];
   uint32_t version = 0;
   if (!r.GetBytes(magic, sizeof(magic)) || std::memcmp(magic, kMagic, sizeof(kMagic)) != 0) return std::nullopt;

@@ -23,7 +23,7 @@ struct NavMeshBakeData {
   std::vector<std::vector<unsigned char>> layers;
 
   std::string Serialize() const;
-  /// Nothing when the bytes are not a bake of this format version.
+  /// Nothing when the bytes are not a bake of this format version, or fail its checksum.
   static std::optional<NavMeshBakeData> Deserialize(const std::string& bytes);
 };
 

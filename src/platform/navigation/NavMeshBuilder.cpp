@@ -19,7 +19,8 @@ namespace engine {
 
 namespace {
 
-constexpr uint32_t kBakeVersion = 1;
+// 2: cache files carry a checksum; older files get new names rather than being reported damaged.
+constexpr uint32_t kBakeVersion = 2;
 
 /// Sends Recast's error messages to the engine log.
 class RecastLog : public rcContext {

@@ -134,6 +134,39 @@ TEST_F(Bakes, DamagedCacheFileIsBakedAgain) {
   EXPECT_TRUE(fromCache);  // rewritten whole
 }
 
+TEST_F(Bakes, CacheFileWithChangedBytesIsRefusedAndBakedAgain) {
+  // A file of the right size and format whose contents changed on the disk: a stored setting,
+  // the first byte of the first layer's grid, a byte near the end of the last layer.
+  const NavMeshSourceGeometry g = TwoStoreys();
+  const auto dir = world().cacheDirectory();
+  const auto file = dir / NavMeshBuilder::CacheFileName(NavMeshBuilder::InputHash(g, {}));
+  bool fromCache = true;
+  ASSERT_TRUE(NavMeshBuilder::BakeCached(g, {}, dir, &fromCache));
+  const std::string good = *DataDirectory::ReadFile(file);
+  const size_t radiusAt = 8 + 4 + 8;  // magic, format version, input hash
+  const size_t firstGridAt = 8 + 4 + 8 + 8 * 4 + 3 * 4 + 2 * 4 + 4 + 4 + 56;
+  for (size_t at : {radiusAt, firstGridAt, good.size() - 9}) {
+    SCOPED_TRACE("byte " + std::to_string(at));
+    std::string bad = good;
+    bad[at] = static_cast<char>(bad[at] ^ 0x5a);
+    ASSERT_TRUE(DataDirectory::WriteFileAtomic(file, bad));
+    std::vector<std::string> errors;
+    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Log::SetEcho(false);
+    auto again = NavMeshBuilder::BakeCached(g, {}, dir, &fromCache);
+    Log::SetEcho(true);
+    Log::RemoveSink(sink);
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(fromCache);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(file.string()), std::string::npos);
+    EXPECT_FLOAT_EQ(again->settings.agentRadius, NavMeshBuildSettings{}.Resolved().agentRadius);
+    EXPECT_EQ(*DataDirectory::ReadFile(file), good);  // the fresh bake replaced it
+  }
+}
+
 TEST_F(Bakes, SceneCollidersAndSettingsMakeTheMeshWhenTheSceneStarts) {
   world().bakeOnSceneActivation = true;
   const char* scene = R"({
