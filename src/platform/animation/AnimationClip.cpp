@@ -46,6 +46,16 @@ void AnimationClip::AddEvent(Event event) {
 
 namespace {
 
+// The string at `key`, or `fallback` when there is none or (logged) when it holds another kind
+// of value: json's own value() would throw out of the object's start-up.
+std::string Text(const Json& o, const char* key, const std::string& fallback, const std::string& where) {
+  if (!o.contains(key)) return fallback;
+  const Json& v = o[key];
+  if (v.is_string()) return v.get<std::string>();
+  Log::Error(where + ": '" + key + "' must be a string, not " + v.type_name());
+  return fallback;
+}
+
 bool ReadValue(const Json& v, AnimValue& out, int& dims) {
   out = {0, 0, 0, 1};
   if (v.is_number()) {
@@ -97,7 +107,7 @@ AnimationClipPtr AnimationClip::FromJson(const std::string& name, const Json& j,
         continue;
       }
       Track track;
-      track.path = t.value("path", "");
+      track.path = Text(t, "path", "", tw);
       const std::string prop = t["property"].get<std::string>();
       if (prop == "position" || prop == "localPosition") track.property = Property::Position;
       else if (prop == "rotation" || prop == "localEulerAngles" || prop == "localRotation") track.property = Property::Rotation;
@@ -113,7 +123,7 @@ AnimationClipPtr AnimationClip::FromJson(const std::string& name, const Json& j,
         track.component = prop.substr(0, dot);
         track.field = prop.substr(dot + 1);
       }
-      const std::string interp = t.value("interpolation", "linear");
+      const std::string interp = Text(t, "interpolation", "linear", tw);
       track.interpolation = interp == "step" ? Interpolation::Step : interp == "smooth" ? Interpolation::Smooth : Interpolation::Linear;
       if (!t.contains("keys") || !t["keys"].is_array() || t["keys"].empty()) {
         Log::Error(tw + ": needs \"keys\": [[time, value], ...]");

@@ -2,11 +2,25 @@
 
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 namespace engine {
+namespace {
+
+// The string at `key`, or `fallback` when there is none; nothing, and a logged fault, when it
+// holds another kind of value (json's own value() would throw out of the object's start-up).
+std::optional<std::string> Text(const Json& o, const char* key, const std::string& fallback, const std::string& where) {
+  if (!o.is_object() || !o.contains(key)) return fallback;
+  const Json& v = o[key];
+  if (v.is_string()) return v.get<std::string>();
+  Log::Error(where + ": '" + key + "' must be a string, not " + v.type_name());
+  return std::nullopt;
+}
+
+}  // namespace
 
 int AnimatorController::FindState(const std::string& name) const {
   for (size_t i = 0; i < states_.size(); ++i)
@@ -36,7 +50,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
       }
       Parameter param;
       param.name = p["name"].get<std::string>();
-      const std::string type = p.value("type", "int");
+      const std::string type = Text(p, "type", "int", source + ", parameter '" + param.name + "'").value_or("int");
       if (type == "int") param.type = ParameterType::Int;
       else if (type == "float") param.type = ParameterType::Float;
       else if (type == "bool") param.type = ParameterType::Bool;
@@ -78,7 +92,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
     }
   }
   if (c->states_.empty()) Log::Error(source + ": the controller has no states");
-  const std::string def = j.value("defaultState", "");
+  const std::string def = Text(j, "defaultState", "", source).value_or("");
   c->defaultState_ = def.empty() ? (c->states_.empty() ? -1 : 0) : c->FindState(def);
   if (!def.empty() && c->defaultState_ < 0) {
     Log::Error(source + ": default state '" + def + "' does not exist; the first state is used");
@@ -90,8 +104,11 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
       const std::string tw = source + ", transition " + std::to_string(ti);
       if (!t.is_object()) continue;
       Transition tr;
-      const std::string from = t.value("from", "Any");
-      const std::string to = t.value("to", "");
+      const std::optional<std::string> fromField = Text(t, "from", "Any", tw);
+      const std::optional<std::string> toField = Text(t, "to", "", tw);
+      if (!fromField || !toField) continue;
+      const std::string& from = *fromField;
+      const std::string& to = *toField;
       tr.from = from == "Any" ? -1 : c->FindState(from);
       tr.to = c->FindState(to);
       if ((from != "Any" && tr.from < 0) || tr.to < 0) {
@@ -104,12 +121,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
       }
       if (t.contains("duration") && t["duration"].is_number()) tr.duration = std::max(0.0f, t["duration"].get<float>());
       if (t.contains("offset") && t["offset"].is_number()) tr.offset = t["offset"].get<float>();
-      tr.canTransitionToSelf = t.value("canTransitionToSelf", false);
+      if (t.contains("canTransitionToSelf")) {
+        if (t["canTransitionToSelf"].is_boolean()) tr.canTransitionToSelf = t["canTransitionToSelf"].get<bool>();
+        else Log::Error(tw + ": 'canTransitionToSelf' must be true or false, not " + std::string(t["canTransitionToSelf"].type_name()));
+      }
       bool ok = true;
       if (t.contains("conditions") && t["conditions"].is_array()) {
         for (const Json& k : t["conditions"]) {
           Condition cond;
-          const std::string param = k.is_object() ? k.value("parameter", "") : "";
+          const std::optional<std::string> paramField = Text(k, "parameter", "", tw);
+          if (!paramField) {
+            ok = false;
+            break;
+          }
+          const std::string& param = *paramField;
           cond.parameter = c->FindParameter(param);
           if (cond.parameter < 0) {
             Log::Error(tw + ": unknown parameter '" + param + "'");
@@ -117,15 +142,20 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
             break;
           }
           const ParameterType type = c->parameters_[cond.parameter].type;
-          const std::string mode = k.value("mode", type == ParameterType::Bool || type == ParameterType::Trigger ? "if" : "equals");
-          if (mode == "equals") cond.mode = Mode::Equals;
-          else if (mode == "notEqual") cond.mode = Mode::NotEqual;
-          else if (mode == "greater") cond.mode = Mode::Greater;
-          else if (mode == "less") cond.mode = Mode::Less;
-          else if (mode == "if") cond.mode = Mode::If;
-          else if (mode == "ifNot") cond.mode = Mode::IfNot;
+          const std::optional<std::string> mode =
+              Text(k, "mode", type == ParameterType::Bool || type == ParameterType::Trigger ? "if" : "equals", tw);
+          if (!mode) {
+            ok = false;
+            break;
+          }
+          if (*mode == "equals") cond.mode = Mode::Equals;
+          else if (*mode == "notEqual") cond.mode = Mode::NotEqual;
+          else if (*mode == "greater") cond.mode = Mode::Greater;
+          else if (*mode == "less") cond.mode = Mode::Less;
+          else if (*mode == "if") cond.mode = Mode::If;
+          else if (*mode == "ifNot") cond.mode = Mode::IfNot;
           else {
-            Log::Error(tw + ": unknown condition mode '" + mode + "'");
+            Log::Error(tw + ": unknown condition mode '" + *mode + "'");
             ok = false;
             break;
           }

@@ -258,6 +258,42 @@ TEST(AnimatorController, FaultsAreReportedWithTheirPlace) {
   }
 }
 
+// A field of the wrong kind (a number where a name belongs) is a fault of the file like any
+// other: reported with its place, never thrown out of the object's start-up.
+TEST(AnimatorController, FieldsOfTheWrongKindAreReportedNotThrown) {
+  std::vector<std::string> lines;
+  Log::SetEcho(false);
+  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  AnimatorControllerPtr c;
+  EXPECT_NO_THROW(c = AnimatorController::FromJson("tipos", Json::parse(R"({
+    "parameters": [{"name": "Estado", "type": 1}, {"name": "Abrir", "type": "trigger"}],
+    "defaultState": 0,
+    "states": [{"name": "A", "clip": {"tracks": [{"path": 3, "property": "position", "keys": [[0, [0, 0, 0]]]},
+                                                 {"property": "scale", "interpolation": true, "keys": [[0, [1, 1, 1]]]}]}},
+               {"name": "B"}],
+    "transitions": [{"from": 2, "to": "B", "conditions": [{"parameter": "Abrir"}]},
+                    {"from": "A", "to": ["B"], "conditions": [{"parameter": "Abrir"}]},
+                    {"from": "A", "to": "B", "canTransitionToSelf": "no", "conditions": [{"parameter": "Abrir"}]},
+                    {"from": "A", "to": "B", "conditions": [{"parameter": 5}]},
+                    {"from": "A", "to": "B", "conditions": [{"parameter": "Abrir", "mode": 1}]}]
+  })"), "animations/tipos.json"));
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->parameters().size(), 2u);
+  EXPECT_EQ(c->states().size(), 2u);
+  EXPECT_EQ(c->defaultState(), 0);
+  // Only the transition whose one wrong field has a safe default is kept.
+  EXPECT_EQ(c->transitions().size(), 1u);
+  const std::vector<std::string> expected = {"'type'", "'path'", "'interpolation'", "'defaultState'", "'from'",
+                                             "'to'", "'canTransitionToSelf'", "'parameter'", "'mode'"};
+  ASSERT_EQ(lines.size(), expected.size());
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    EXPECT_NE(lines[i].find("animations/tipos.json"), std::string::npos) << lines[i];
+  }
+}
+
 TEST(AnimatorController, LoadsTheDemonstrationControllerFromAssets) {
   AnimatorControllerPtr c = AnimatorController::Load("demostracion_lampara");
   ASSERT_NE(c, nullptr);
