@@ -94,7 +94,8 @@ void AudioMixer::Configure(const Json& description, const std::string& source) {
   std::vector<std::string> parents;
   for (size_t i = 0; i < groups->size(); ++i) {
     const Json& g = (*groups)[i];
-    std::string name = g.is_object() ? g.value("name", "") : "";
+    // json's value() would throw for a name or parent of another kind.
+    std::string name = g.is_object() && g.contains("name") && g["name"].is_string() ? g["name"].get<std::string>() : "";
     if (name.empty()) {
       Log::Error(where + ": group " + std::to_string(i) + " has no name");
       continue;
@@ -108,7 +109,12 @@ void AudioMixer::Configure(const Json& description, const std::string& source) {
     group->SetVolumeDb(volume);
     group->SetParent(nullptr);
     authored_[name] = volume;
-    parents.push_back(g.value("parent", ""));
+    std::string parent;
+    if (g.contains("parent")) {
+      if (g["parent"].is_string()) parent = g["parent"].get<std::string>();
+      else Log::Error(where + ", group '" + name + "': 'parent' must be the name of a group, put under the master group");
+    }
+    parents.push_back(parent);
     if (g.contains("exposed") && g["exposed"].is_string())
       exposed_[g["exposed"].get<std::string>()] = Exposed{group.get(), volume};
     groups_.push_back(std::move(group));

@@ -242,6 +242,30 @@ TEST_F(AudioFixture, SceneBringsItsOwnMixerAndPlayersRouteByName) {
   EXPECT_FLOAT_EQ(m->FindGroup("Voces")->volumeDb(), -6.0206f);
 }
 
+// A description with a value of the wrong kind is reported with its place and the rest of the
+// mixer is still built; nothing is thrown out of the scene's start.
+TEST(AudioMixer, FieldsOfTheWrongKindAreReportedNotThrown) {
+  std::vector<std::string> lines;
+  Log::SetEcho(false);
+  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  EXPECT_NO_THROW(AudioMixer::LoadMixers(Json::parse(R"({"MezclaTorcida": {"groups": [
+      {"name": "Master"}, {"name": 7}, {"name": "Efectos", "parent": 1, "volume": -6}, {"name": "Voces"}]}})"),
+                                         "scene 'Torcida' settings"));
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  AudioMixer* m = AudioMixer::Find("MezclaTorcida");
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->groups().size(), 3u);
+  AudioMixerGroup* efectos = m->FindGroup("Efectos");
+  ASSERT_NE(efectos, nullptr);
+  EXPECT_EQ(efectos->parent(), m->master());
+  EXPECT_FLOAT_EQ(efectos->volumeDb(), -6.0f);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("group 1"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("'parent'"), std::string::npos) << lines[1];
+  for (const std::string& l : lines) EXPECT_NE(l.find("scene 'Torcida' settings"), std::string::npos) << l;
+}
+
 TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
   MakeListener({0, 0, 0});
   AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f, false);
