@@ -453,7 +453,9 @@ struct PhysicsWorld::Impl {
     }
     for (Rigidbody* b : bodies) {
       BodyRecord* r = b->record_;
-      if (!r || !r->body) continue;
+      // Out of the world means a part left or changed and the body waits for its rebuild below:
+      // its shape may be gone, so nothing may touch it (or put it back) until then.
+      if (!r || !r->body || !InWorld(r)) continue;
       if (b->isKinematic != r->kinematic || b->mass != r->mass) {
         MarkBodyDirty(b);
         continue;

@@ -120,6 +120,31 @@ TEST_F(Bodies, LayersTheMatrixKeepsApartPassThroughEachOther) {
   EXPECT_NEAR(solid->transform().position().y, 0.25f, 0.03f);
 }
 
+TEST_F(Bodies, BodyWhoseOnlyColliderTurnsTriggerWhileItsOtherFieldsChangeFallsThrough) {
+  // The collider's switch takes the body's shape away until the body is rebuilt; a layer or a
+  // setting changed in the same frame must not reach for the shape in between.
+  for (int variant = 0; variant < 2; ++variant) {
+    SCOPED_TRACE(variant == 0 ? "layer" : "drag");
+    GameObject* floor = Floor();
+    GameObject* item = Box("Item", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+    auto* log = item->AddComponent<Recorder>();
+    auto* body = item->GetComponent<Rigidbody>();
+    body->collisionDetection = CollisionDetection::Continuous;
+    Run(0.5f);
+    ASSERT_NEAR(item->transform().position().y, 0.25f, 0.03f);
+
+    item->GetComponent<BoxCollider>()->isTrigger = true;
+    if (variant == 0) item->SetLayer(3);
+    else body->drag = 0.2f;
+    Run(1.0f);
+    EXPECT_LT(item->transform().position().y, -1.0f);
+    EXPECT_EQ(log->enters, 1);  // it passed through the floor as a trigger
+    GameObject::Destroy(item);
+    GameObject::Destroy(floor);
+    Run(0.1f);
+  }
+}
+
 TEST_F(Bodies, ConstraintsGravityAndVelocities) {
   GameObject* o = Box("Puck", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   auto* b = o->GetComponent<Rigidbody>();
