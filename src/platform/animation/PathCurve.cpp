@@ -58,7 +58,16 @@ void PathCurve::Awake() {
     }
     pts.emplace_back(p[0].get<float>(), p[1].get<float>(), p[2].get<float>());
   }
-  SetPoints(std::move(pts), j.value("bezier", false), j.value("closed", false));
+  // json's value() would throw for a flag of another kind.
+  auto flag = [&](const char* key) {
+    if (!j.contains(key)) return false;
+    if (j[key].is_boolean()) return j[key].get<bool>();
+    Log::Error(where + ": '" + key + "' must be true or false, not " + j[key].type_name() + "; taken as false");
+    return false;
+  };
+  const bool isBezier = flag("bezier");
+  const bool isClosed = flag("closed");
+  SetPoints(std::move(pts), isBezier, isClosed);
 }
 
 void PathCurve::SetPoints(std::vector<Vec3> pts, bool isBezier, bool isClosed) {

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "platform/animation/PathCurve.h"
 #include "platform/animation/PathFollower.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
 
 using namespace engine;
 
@@ -114,4 +120,35 @@ TEST_F(PathFixture, PathFromAnAssetIsAClosedLoop) {
   // Smooth where the curves meet: the direction barely turns across a joint.
   const float joint = p->GetClosestDistanceAlongPath({2.5f, 0.3f, 0});
   EXPECT_GT(glm::dot(p->GetDirectionAtDistance(joint - 0.01f), p->GetDirectionAtDistance(joint + 0.01f)), 0.999f);
+}
+
+// A flag written as a number in a path file is a fault of the file: reported with its name and
+// read as off, never thrown out of the object's start-up.
+TEST_F(PathFixture, FlagsOfTheWrongKindInAPathFileAreReported) {
+  const std::filesystem::path previous = Resources::Root();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vigilia_rutas_torcidas";
+  std::filesystem::create_directories(dir / "animations/paths");
+  std::ofstream(dir / "animations/paths/torcida.json")
+      << R"({"points": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "bezier": 1, "closed": "no"})";
+  Resources::SetRoot(dir);
+  std::vector<std::string> lines;
+  Log::SetEcho(false);
+  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  GameObject* o = GameObject::Create("Torcida");
+  o->SetActive(false);
+  auto* p = o->AddComponent<PathCurve>();
+  p->asset = "torcida";
+  EXPECT_NO_THROW(o->SetActive(true));
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  Resources::SetRoot(previous);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(p->points.size(), 3u);
+  EXPECT_FALSE(p->bezier);
+  EXPECT_FALSE(p->closed);
+  EXPECT_NEAR(p->length(), 2.0f, 1e-4f);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("'bezier'"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("'closed'"), std::string::npos) << lines[1];
+  for (const std::string& l : lines) EXPECT_NE(l.find("animations/paths/torcida.json"), std::string::npos) << l;
 }
