@@ -437,11 +437,15 @@ struct PhysicsWorld::Impl {
           AddToWorld(r);
         }
       }
-      if (!r->own) continue;
       const Transform& t = go->transform();
       uint64_t v = t.version();
       if (v == r->syncedVersion) continue;
       r->syncedVersion = v;
+      if (!r->own) {
+        // A part of a body: the body's shape was built at the part's scale.
+        if (r->part && AbsScale(t) != r->scale) MarkBodyDirty(r->part);
+        continue;
+      }
       if (AbsScale(t) != r->scale) {
         MarkColliderDirty(c);
         continue;

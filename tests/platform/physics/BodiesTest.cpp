@@ -145,6 +145,27 @@ TEST_F(Bodies, BodyWhoseOnlyColliderTurnsTriggerWhileItsOtherFieldsChangeFallsTh
   }
 }
 
+TEST_F(Bodies, ScalingABodyAtRunTimeScalesItsShape) {
+  // A crate grown to twice its size stands on the floor at its new half height; a kinematic
+  // board shrunk to half its length no longer stops a ray beyond its new end.
+  Floor();
+  GameObject* crate = Box("Crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  GameObject* board = Box("Board", {4, 1, 0}, {2, 0.1f, 2}, 1.0f);
+  board->GetComponent<Rigidbody>()->isKinematic = true;
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return crate->GetComponent<Rigidbody>()->IsSleeping(); }));
+  ASSERT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+  ASSERT_TRUE(Physics::Raycast({4.8f, 3, 0}, {0, -1, 0}, 2.5f, Physics::kAllLayers, nullptr));
+
+  crate->transform().SetLocalScale({2, 2, 2});
+  board->transform().SetLocalScale({0.5f, 1, 0.5f});
+  Run(1.5f);
+  EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.03f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_NEAR(hit.point.y, 1.0f, 0.03f);
+  EXPECT_FALSE(Physics::Raycast({4.8f, 3, 0}, {0, -1, 0}, 2.5f, Physics::kAllLayers, nullptr));
+}
+
 TEST_F(Bodies, ConstraintsGravityAndVelocities) {
   GameObject* o = Box("Puck", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   auto* b = o->GetComponent<Rigidbody>();
