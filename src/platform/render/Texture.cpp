@@ -42,7 +42,12 @@ std::shared_ptr<Texture> Texture::Find(const std::string& name) {
     return nullptr;
   }
   Image img = Image::LoadFile(Resources::Path(rel).string());
-  if (img.empty()) return nullptr;
+  if (img.empty()) {
+    // Remembered, so a material or a sprite asking each frame neither reads the file again
+    // nor logs it again.
+    cache[name] = nullptr;
+    return nullptr;
+  }
   auto tex = std::make_shared<Texture>(std::move(img));
   cache[name] = tex;
   return tex;

@@ -1,0 +1,64 @@
+// Broken picture, model and font files: named once in the log, never read again each frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+#include "platform/ui/Font.h"
+
+using namespace engine;
+
+namespace {
+
+class BrokenAssets : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) / "vigilia_broken_assets";
+    std::filesystem::create_directories(dir_ / "textures");
+    std::filesystem::create_directories(dir_ / "models");
+    std::filesystem::create_directories(dir_ / "fonts");
+    std::ofstream(dir_ / "textures" / "rota.png") << "not a picture at all";
+    std::ofstream(dir_ / "models" / "roto.obj") << "v 0 0 0\nv 1 0 0\nf 1 2 9\n";
+    std::ofstream(dir_ / "fonts" / "Vacia.ttf");  // an empty file
+    std::ofstream(dir_ / "fonts" / "Corta.ttf") << std::string("\0\1\0\0\0\7", 6);
+    // A real font cut after its table directory: the tables it lists lie past the end.
+    std::ifstream whole("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", std::ios::binary);
+    std::string head(2048, '\0');
+    whole.read(head.data(), static_cast<std::streamsize>(head.size()));
+    std::ofstream(dir_ / "fonts" / "Cortada.ttf", std::ios::binary) << head;
+    previous_ = Resources::Root();
+    Resources::SetRoot(dir_);
+    Log::SetEcho(false);
+    sink_ = Log::AddSink([this](LogLevel l, std::string_view s) {
+      if (l == LogLevel::Error) errors_.emplace_back(s);
+    });
+  }
+  void TearDown() override {
+    Log::RemoveSink(sink_);
+    Log::SetEcho(true);
+    Resources::SetRoot(previous_);
+  }
+
+  std::filesystem::path dir_, previous_;
+  std::vector<std::string> errors_;
+  int sink_ = 0;
+};
+
+}  // namespace
+
+TEST_F(BrokenAssets, AnUnreadablePictureIsLoggedOnceWithItsFile) {
+  // A material asks for its picture every time it is drawn.
+  Material m;
+  m.SetTexture("_MainTex", "rota");
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_EQ(m.GetTexture("_MainTex"), nullptr);
+    EXPECT_EQ(Texture::Find("rota"), nullptr);
+  }
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("rota.png"), std::string::npos) << errors_[0];
+}
