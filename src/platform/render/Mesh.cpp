@@ -314,9 +314,13 @@ std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
     std::string rel = name;
     if (rel.rfind("models/", 0) != 0) rel = "models/" + rel;
     if (rel.find('.', 7) == std::string::npos) rel += ".obj";
-    if (auto text = Resources::ReadText(rel)) mesh = LoadObj(*text, Resources::Path(rel).string());
-    else if (missing.insert(name).second)
+    if (auto text = Resources::ReadText(rel)) {
+      mesh = LoadObj(*text, Resources::Path(rel).string());
+      // A faulty model is remembered: renderers ask for their mesh each frame.
+      if (!mesh) cache[key] = cache[Lower(name)] = nullptr;
+    } else if (missing.insert(name).second) {
       Log::Error("Mesh: no shape or model '" + name + "' (" + Resources::Path(rel).string() + ")");
+    }
   }
   if (mesh) cache[key] = cache[Lower(name)] = mesh;
   return mesh;

@@ -62,3 +62,9 @@ TEST_F(BrokenAssets, AnUnreadablePictureIsLoggedOnceWithItsFile) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("rota.png"), std::string::npos) << errors_[0];
 }
+
+TEST_F(BrokenAssets, AFaultyModelIsLoggedOnceWithItsFileAndLine) {
+  for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Mesh::Find("roto"), nullptr);
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_NE(errors_[0].find("roto.obj:3"), std::string::npos) << errors_[0];
+}
