@@ -34,6 +34,21 @@ std::string ResolveFontPath(const std::string& name) {
   return {};
 }
 
+// stb_truetype trusts the file: a cut-off or empty one would be read past its end. The table
+// directory and every table it lists must lie inside the data.
+bool TablesInside(const std::vector<unsigned char>& d, int offset) {
+  auto u16 = [&](size_t p) { return static_cast<size_t>(d[p]) << 8 | d[p + 1]; };
+  auto u32 = [&](size_t p) { return u16(p) << 16 | u16(p + 2); };
+  if (offset < 0 || static_cast<size_t>(offset) + 12 > d.size()) return false;
+  const size_t tables = u16(static_cast<size_t>(offset) + 4), dir = static_cast<size_t>(offset) + 12;
+  if (tables == 0 || dir + 16 * tables > d.size()) return false;
+  for (size_t k = 0; k < tables; ++k) {
+    size_t start = u32(dir + 16 * k + 8), length = u32(dir + 16 * k + 12);
+    if (start > d.size() || length > d.size() - start) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Font> Font::Load(const std::string& path) {
@@ -43,15 +58,17 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
   f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   f->impl_ = std::make_unique<Impl>();
   f->path_ = path;
+  if (f->data_.size() < 16) return nullptr;  // not even a font header
   int offset = stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&f->impl_->info, f->data_.data(), offset)) return nullptr;
+  if (!TablesInside(f->data_, offset) || !stbtt_InitFont(&f->impl_->info, f->data_.data(), offset)) return nullptr;
   return f;
 }
 
 Font* Font::Get(const std::string& name) {
   static std::map<std::string, std::unique_ptr<Font>> cache;
   auto it = cache.find(name);
-  if (it != cache.end()) return it->second.get();
+  // A font that failed once keeps falling back, not just the first time it is asked for.
+  if (it != cache.end()) return it->second ? it->second.get() : (name.empty() ? nullptr : Get(""));
   std::string path = ResolveFontPath(name);
   std::unique_ptr<Font> font = path.empty() ? nullptr : Load(path);
   if (!font) {

@@ -68,3 +68,19 @@ TEST_F(BrokenAssets, AFaultyModelIsLoggedOnceWithItsFileAndLine) {
   ASSERT_EQ(errors_.size(), 1u);
   EXPECT_NE(errors_[0].find("roto.obj:3"), std::string::npos) << errors_[0];
 }
+
+TEST_F(BrokenAssets, AMissingOrBrokenFontFallsBackEveryTime) {
+  struct Case {
+    const char* name;
+  } cases[] = {{"NoHayTalFuente"}, {"Vacia"}, {"Corta"}, {"Cortada"}};
+  Font* fallback = Font::Get();
+  ASSERT_NE(fallback, nullptr);
+  for (const Case& c : cases) {
+    EXPECT_EQ(Font::Get(c.name), fallback) << c.name;
+    EXPECT_EQ(Font::Get(c.name), fallback) << c.name << ", asked again";
+  }
+  EXPECT_EQ(Font::Load((dir_ / "fonts" / "Vacia.ttf").string()), nullptr);
+  EXPECT_EQ(Font::Load((dir_ / "fonts" / "Corta.ttf").string()), nullptr);
+  ASSERT_EQ(errors_.size(), 4u);
+  EXPECT_NE(errors_[1].find("Vacia.ttf"), std::string::npos) << errors_[1];
+}
