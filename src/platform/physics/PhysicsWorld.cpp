@@ -441,6 +441,12 @@ struct PhysicsWorld::Impl {
       uint64_t v = t.version();
       if (v == r->syncedVersion) continue;
       r->syncedVersion = v;
+      // Taken out of a body's hierarchy or put into one (an item in the hand, a key put in a
+      // box): it belongs to another body now, or to none.
+      if (!r->character && BodyFor(*c) != r->rigidbody) {
+        MarkColliderDirty(c);
+        continue;
+      }
       if (!r->own) {
         // A part of a body: the body's shape was built at the part's scale.
         if (r->part && AbsScale(t) != r->scale) MarkBodyDirty(r->part);

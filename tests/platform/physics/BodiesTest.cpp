@@ -166,6 +166,42 @@ TEST_F(Bodies, ScalingABodyAtRunTimeScalesItsShape) {
   EXPECT_FALSE(Physics::Raycast({4.8f, 3, 0}, {0, -1, 0}, 2.5f, Physics::kAllLayers, nullptr));
 }
 
+TEST_F(Bodies, ColliderTakenOutOfABodyOrPutIntoOneChangesBodies) {
+  // A key lying in a drawer is part of the drawer's body; taken into the hand it is found
+  // there, not where the drawer held it. Put back into a box, it moves with the box.
+  GameObject* drawer = Box("Drawer", {0, 1, 0}, {0.4f, 0.1f, 0.4f}, 1.0f);
+  drawer->GetComponent<Rigidbody>()->isKinematic = true;
+  GameObject* key = Box("Key", {0.5f, 1, 0}, {0.2f, 0.1f, 0.2f});
+  key->transform().SetParent(&drawer->transform(), true);
+  GameObject* hand = GameObject::Create("Hand");
+  hand->transform().SetPosition({5, 1, 0});
+  Run(0.1f);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0.5f, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  ASSERT_EQ(hit.gameObject(), key);
+
+  key->transform().SetParent(&hand->transform(), false);
+  key->transform().SetLocalPosition({0, 0, 0});
+  Run(0.1f);
+  EXPECT_FALSE(Physics::Raycast({0.5f, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  ASSERT_TRUE(Physics::Raycast({5, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), key);
+  EXPECT_EQ(hit.rigidbody, nullptr);
+
+  GameObject* crate = Box("Crate", {-5, 1, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
+  crate->GetComponent<Rigidbody>()->isKinematic = true;
+  Run(0.1f);
+  key->transform().SetParent(&crate->transform(), false);
+  key->transform().SetLocalPosition({0, 0.5f, 0});
+  Run(0.1f);
+  crate->transform().SetPosition({-8, 1, 0});
+  Run(0.1f);
+  ASSERT_TRUE(Physics::Raycast({-8, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), key);
+  EXPECT_EQ(hit.rigidbody, crate->GetComponent<Rigidbody>());
+  EXPECT_FALSE(Physics::Raycast({5, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+}
+
 TEST_F(Bodies, ConstraintsGravityAndVelocities) {
   GameObject* o = Box("Puck", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   auto* b = o->GetComponent<Rigidbody>();
