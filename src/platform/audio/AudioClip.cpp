@@ -211,6 +211,7 @@ unsigned AudioClip::BufferFor(AudioDevice& device) {
   buffer_ = device.CreateBuffer();
   bufferGeneration_ = device.generation();
   if (!buffer_) return 0;
+  alGetError();  // an earlier refused call must not read as this upload failing
   alBufferData(buffer_, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data_.data(),
                static_cast<ALsizei>(data_.size() * sizeof(int16_t)), sampleRate_);
   if (alGetError() != AL_NO_ERROR) {

@@ -134,6 +134,7 @@ std::vector<float> AudioDevice::Render(int frames) {
 unsigned AudioDevice::CreateBuffer() {
   if (!live()) return 0;
   ALuint b = 0;
+  alGetError();  // an earlier refused call must not read as this one failing
   alGenBuffers(1, &b);
   if (alGetError() != AL_NO_ERROR) return 0;
   buffers_.push_back(b);

@@ -112,6 +112,7 @@ void AudioModule::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position
   const unsigned buffer = clip->BufferFor(*device_);
   if (!buffer) return;
   ALuint s = 0;
+  alGetError();  // an earlier refused call must not read as this one failing
   alGenSources(1, &s);
   if (alGetError() != AL_NO_ERROR) {
     Log::Error("audio: out of voices for a one-shot of '" + clip->assetName() + "'");

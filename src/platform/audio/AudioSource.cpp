@@ -82,6 +82,7 @@ bool AudioSource::EnsureVoice() {
   if (voice_ && voiceGeneration_ == dev.generation()) return true;
   voice_ = 0;
   ALuint s = 0;
+  alGetError();  // an earlier refused call (a seek past the end) must not read as this one failing
   alGenSources(1, &s);
   if (alGetError() != AL_NO_ERROR) {
     Log::Error("audio: out of voices for '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'");

@@ -266,6 +266,30 @@ TEST(AudioMixer, FieldsOfTheWrongKindAreReportedNotThrown) {
   for (const std::string& l : lines) EXPECT_NE(l.find("scene 'Torcida' settings"), std::string::npos) << l;
 }
 
+// A call OpenAL refuses (a seek past the end, a volume that is not a number) must not be taken
+// for the failure of the next player's or one-shot's voice.
+TEST_F(AudioFixture, ARefusedCallDoesNotSpoilTheNextVoice) {
+  MakeListener({0, 0, 0});
+  AudioClipPtr tone = test::Tone(0.5f);
+  AudioSource* first = MakeSource(tone, {0, 0, 0}, 0.0f, true);
+  first->Play();
+  std::vector<std::string> lines;
+  Log::SetEcho(false);
+  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  first->SetTime(10.0f);
+  AudioSource* second = MakeSource(tone, {0, 0, 0}, 0.0f, true);
+  second->Play();
+  const bool secondPlays = second->isPlaying();
+  first->volume = std::nanf("");
+  engine_.StepFrames(1, 1.0f / 60);
+  AudioSource::PlayClipAtPoint(tone, {0, 0, 1}, 1.0f, nullptr, 0.0f, 7.0f);
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  EXPECT_TRUE(secondPlays);
+  EXPECT_EQ(audio_->playingOneShots(), 1);
+  EXPECT_TRUE(lines.empty()) << lines.front();
+}
+
 TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
   MakeListener({0, 0, 0});
   AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f, false);
