@@ -260,8 +260,9 @@ std::shared_ptr<Mesh> Mesh::LoadObj(const std::string& text, const std::string& 
         int v = resolve(vi, pos.size());
         int t = ti ? resolve(ti, uvs.size()) : -1;
         int n = ni ? resolve(ni, nor.size()) : -1;
-        if (v < 0 || v >= static_cast<int>(pos.size()) || t >= static_cast<int>(uvs.size()) ||
-            n >= static_cast<int>(nor.size()))
+        // A texture coordinate or normal index that is given must name one, as a vertex index must.
+        if (v < 0 || v >= static_cast<int>(pos.size()) || (ti && (t < 0 || t >= static_cast<int>(uvs.size()))) ||
+            (ni && (n < 0 || n >= static_cast<int>(nor.size()))))
           return fail("face corner '" + tok + "' names a missing vertex");
         if (n < 0) missingNormals = true;
         auto key = std::make_tuple(v, t, n);

@@ -69,6 +69,27 @@ TEST_F(BrokenAssets, AFaultyModelIsLoggedOnceWithItsFileAndLine) {
   EXPECT_NE(errors_[0].find("roto.obj:3"), std::string::npos) << errors_[0];
 }
 
+TEST(ObjModels, ACornerNamingAMissingCoordinateOrNormalIsAFault) {
+  struct Case {
+    const char* face;
+  } cases[] = {{"f 1/-2 2/1 3/1"}, {"f 1/1 2/1 3/2"}, {"f 1//-2 2//1 3//1"}, {"f 1//1 2//1 3//5"}};
+  const std::string head = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\n";
+  Log::SetEcho(false);
+  std::vector<std::string> errors;
+  int sink = Log::AddSink([&](LogLevel l, std::string_view s) {
+    if (l == LogLevel::Error) errors.emplace_back(s);
+  });
+  for (const Case& c : cases) {
+    errors.clear();
+    EXPECT_EQ(Mesh::LoadObj(head + c.face + "\n", "indices.obj"), nullptr) << c.face;
+    ASSERT_EQ(errors.size(), 1u) << c.face;
+    EXPECT_NE(errors[0].find("indices.obj:6"), std::string::npos) << errors[0];
+  }
+  Log::RemoveSink(sink);
+  Log::SetEcho(true);
+  EXPECT_NE(Mesh::LoadObj(head + "f 1/-1/-1 2/1/1 3/1/1\n", "indices.obj"), nullptr);
+}
+
 TEST_F(BrokenAssets, AMissingOrBrokenFontFallsBackEveryTime) {
   struct Case {
     const char* name;
