@@ -39,6 +39,11 @@ void MeshCollider::AppendTriangles(std::vector<Vec3>& outVertices, std::vector<i
   int count = static_cast<int>(vertices.size());
   for (const Vec3& v : vertices) outVertices.push_back(center + v);
   size_t whole = triangles.size() - triangles.size() % 3;
+  if (whole != triangles.size())
+    Log::Error("MeshCollider on '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
+               "': field 'triangles' holds " + std::to_string(triangles.size()) +
+               " indices, not a multiple of three; the last " + std::to_string(triangles.size() - whole) +
+               " left out");
   bool reported = false;
   for (size_t i = 0; i < whole; i += 3) {
     int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];

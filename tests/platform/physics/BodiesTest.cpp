@@ -1,5 +1,6 @@
 // Rigid bodies on real Bullet through the engine loop: resting, continuous detection, contact
 // begin, transforms in both directions, the layer matrix, constraints, springs and scene fields.
+#include <algorithm>
 #include <cmath>
 
 #include "PhysicsFixture.h"
@@ -247,7 +248,7 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
       {"name": "Ground", "components": [{"type": "MeshCollider",
          "boxes": [{"center": [0, -0.1, 0], "size": [10, 0.2, 10]}]}]},
       {"name": "Ramp", "position": [20, 0, 0], "components": [{"type": "MeshCollider",
-         "vertices": [[0, 0, 0], [0, 0, 4], [4, 0, 4]], "triangles": [0, 1, 2]}]},
+         "vertices": [[0, 0, 0], [0, 0, 4], [4, 0, 4]], "triangles": [0, 1, 2, 1]}]},
       {"name": "Crate", "position": [0, 2, 0], "components": [
          {"type": "BoxCollider", "size": [0.4, 0.4, 0.4]},
          {"type": "Rigidbody", "mass": 3, "collisionDetection": "Continuous",
@@ -276,10 +277,14 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
   Run(3.0f);
   Log::RemoveSink(sink);
   Log::SetEcho(true);
-  // A massless simulated body is reported, by object and field, and falls with a safe mass.
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors[0].find("Feather"), std::string::npos);
-  EXPECT_NE(errors[0].find("'mass'"), std::string::npos);
+  // A massless simulated body is reported, by object and field, and falls with a safe mass; so
+  // is the ramp's loose index, its triangle kept.
+  ASSERT_EQ(errors.size(), 2u);
+  std::sort(errors.begin(), errors.end());
+  EXPECT_NE(errors[0].find("Ramp"), std::string::npos);
+  EXPECT_NE(errors[0].find("'triangles'"), std::string::npos);
+  EXPECT_NE(errors[1].find("Feather"), std::string::npos);
+  EXPECT_NE(errors[1].find("'mass'"), std::string::npos);
   EXPECT_NEAR(s->FindRoot("Feather")->transform().position().y, 0.1f, 0.03f);
   EXPECT_NEAR(crate->transform().position().y, 0.2f, 0.03f);
   // The ball's sphere sits half a metre above its origin.
