@@ -90,7 +90,7 @@ bool AudioSource::EnsureVoice() {
   }
   voice_ = s;
   voiceGeneration_ = dev.generation();
-  boundClip_ = nullptr;
+  boundBuffer_ = 0;
   placedVersion_ = 0;
   pushed_ = Pushed{};
   return true;
@@ -103,7 +103,7 @@ void AudioSource::ReleaseVoice() {
     alDeleteSources(1, &s);
   }
   voice_ = 0;
-  boundClip_ = nullptr;
+  boundBuffer_ = 0;
   silentStart_ = -1;
 }
 
@@ -164,9 +164,11 @@ void AudioSource::Play() {
   const ALuint s = voice_;
   alSourceStop(s);
   const unsigned buffer = clip->BufferFor(module_->device());
-  if (boundClip_ != clip.get()) {
+  // Compared by buffer, not by clip: a new clip may be made where a released one lay, while a
+  // buffer still attached to a voice cannot be deleted and so its name cannot come back.
+  if (boundBuffer_ != buffer) {
     alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
-    boundClip_ = clip.get();
+    boundBuffer_ = buffer;
   }
   if (!buffer) return;  // a missing clip plays silence
   module_->SyncListener();

@@ -61,7 +61,7 @@ class AudioSource : public Component {
   AudioModule* module_ = nullptr;
   unsigned voice_ = 0;          // OpenAL source
   uint64_t voiceGeneration_ = 0;
-  AudioClip* boundClip_ = nullptr;
+  unsigned boundBuffer_ = 0;  // the buffer attached to the voice
   uint64_t placedVersion_ = 0;
   // What the voice was last given, so unchanged settings are not sent again every frame.
   struct Pushed {

@@ -290,6 +290,21 @@ TEST_F(AudioFixture, ARefusedCallDoesNotSpoilTheNextVoice) {
   EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
+// A player given a new clip plays that clip, even when it was made where the old one lay.
+TEST_F(AudioFixture, ANewClipInTheOldClipsPlaceIsTheOneHeard) {
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(test::Tone(0.5f), {0, 0, 0}, 0.0f, true);
+  s->Play();
+  ASSERT_GT(Measure(0.1f).both(), 0.1);
+  const auto oldPlace = reinterpret_cast<uintptr_t>(s->clip.get());
+  s->clip = nullptr;
+  AudioClipPtr quiet = AudioClip::FromSamples("silencio", std::vector<float>(22050, 0.0f), 1, 44100);
+  if (reinterpret_cast<uintptr_t>(quiet.get()) != oldPlace) GTEST_SKIP() << "the new clip was made elsewhere";
+  s->clip = quiet;
+  s->Play();
+  EXPECT_LT(Measure(0.1f).both(), 1e-6);
+}
+
 TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
   MakeListener({0, 0, 0});
   AudioSource* s = MakeSource(test::Tone(1.0f), {0, 0, 0}, 0.0f, false);
