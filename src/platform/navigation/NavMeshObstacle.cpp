@@ -54,12 +54,13 @@ void NavMeshObstacle::Sync(NavMesh& mesh, bool force, float dt) {
   const Transform& t = transform();
   const Vec3 pos = t.position();
   const Quat rot = t.rotation();
+  // The ids of a replaced mesh mean nothing, and in the new mesh may be another obstacle's.
+  if (force) carvedId_ = 0;
   if (!carving) {
     Uncarve(&mesh);
     return;
   }
   if (force) {
-    carvedId_ = 0;  // the ids of a replaced mesh mean nothing
     Carve(mesh);
     stillFor_ = 0.0f;
   } else if (carvedId_) {

@@ -68,6 +68,26 @@ TEST_F(Obstacles, CorridorObstacleReroutesOrCutsOffAndDisablingReopens) {
   EXPECT_NEAR(reopened.Length(), open.Length(), 0.05f);
 }
 
+TEST_F(Obstacles, ObstacleSwitchedOffAsTheMeshIsReplacedLeavesTheOthersCarved) {
+  // Its id belonged to the old mesh; in the new one the same id is another obstacle's.
+  Bake(TwoCorridors());
+  GameObject* spare = GameObject::Create("Spare");
+  spare->transform().SetPosition({2, 0.5f, 2});
+  NavMeshObstacle* off = spare->AddComponent<NavMeshObstacle>();
+  NavMeshObstacle* shortBlock = Obstacle({8, 0.5f, 5}, {1, 1, 2.5f});
+  const Vec3 from{3, 0, 5}, to{13, 0, 5};
+  ASSERT_GT(Path(from, to).Length(), 18.0f);
+
+  off->carving = false;
+  Bake(TwoCorridors());
+  EXPECT_TRUE(shortBlock->isCarved());
+  EXPECT_GT(Path(from, to).Length(), 18.0f);  // still round the long corridor
+  EXPECT_EQ(mesh().ObstacleCount(), 1);
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_FALSE(off->isCarved());
+  EXPECT_GT(Path(from, to).Length(), 18.0f);
+}
+
 TEST_F(Obstacles, WalkingAgentGoesRoundAnObstacleThatAppearsAndFollowsItWhenMoved) {
   Bake(TwoCorridors());
   NavMeshAgent* a = Agent({3, 0, 5}, 3.0f, 0.2f);
