@@ -204,6 +204,11 @@ void AudioClip::ClearCache() {
   Cache().clear();
 }
 
+AudioClip::~AudioClip() {
+  AudioDevice* device = AudioDevice::Current();
+  if (buffer_ && device && device->generation() == bufferGeneration_) device->DeleteBuffer(buffer_);
+}
+
 unsigned AudioClip::BufferFor(AudioDevice& device) {
   if (!device.live() || data_.empty()) return 0;
   std::lock_guard lock(bufferMutex_);

@@ -42,6 +42,12 @@ class AudioClip {
   bool empty() const { return data_.empty(); }
   const std::vector<int16_t>& data() const { return data_; }
 
+  AudioClip() = default;
+  /// Frees the clip's buffer on the device that made it, if that device is still open.
+  ~AudioClip();
+  AudioClip(const AudioClip&) = delete;
+  AudioClip& operator=(const AudioClip&) = delete;
+
   /// The OpenAL buffer holding this clip on `device` (made on first use; 0 without a device or
   /// for an empty clip).
   unsigned BufferFor(AudioDevice& device);

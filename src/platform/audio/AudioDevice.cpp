@@ -143,9 +143,11 @@ unsigned AudioDevice::CreateBuffer() {
 
 void AudioDevice::DeleteBuffer(unsigned buffer) {
   auto it = std::find(buffers_.begin(), buffers_.end(), buffer);
-  if (it == buffers_.end()) return;
-  buffers_.erase(it);
-  if (live()) alDeleteBuffers(1, &buffer);
+  if (it == buffers_.end() || !live()) return;
+  alGetError();
+  alDeleteBuffers(1, &buffer);
+  // Still attached to a voice: OpenAL keeps it, and so does this list until the device closes.
+  if (alGetError() == AL_NO_ERROR) buffers_.erase(it);
 }
 
 }  // namespace engine

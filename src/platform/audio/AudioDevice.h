@@ -48,7 +48,7 @@ class AudioDevice {
   void Render(float* out, int frames);
   std::vector<float> Render(int frames);
 
-  /// Buffers made on this device; deleted with it.
+  /// Buffers made on this device; deleted with their clip, the rest with the device.
   unsigned CreateBuffer();
   void DeleteBuffer(unsigned buffer);
 

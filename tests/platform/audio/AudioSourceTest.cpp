@@ -1,5 +1,7 @@
 // What the loopback device really mixed: fall-off with distance, panning, mixer groups, looping
 // and one-shots, the listener switch.
+#include <AL/al.h>
+
 #include <cstdlib>
 
 #include "AudioTestSupport.h"
@@ -303,6 +305,29 @@ TEST_F(AudioFixture, ANewClipInTheOldClipsPlaceIsTheOneHeard) {
   s->clip = quiet;
   s->Play();
   EXPECT_LT(Measure(0.1f).both(), 1e-6);
+}
+
+// A clip shared by two players keeps its buffer while either holds it; the buffer goes with
+// the clip, not with the device.
+TEST_F(AudioFixture, AClipsBufferLivesAsLongAsTheClip) {
+  MakeListener({0, 0, 0});
+  AudioClipPtr tone = test::Tone(0.5f);
+  AudioSource* a = MakeSource(tone, {0, 0, 0}, 0.0f, true);
+  AudioSource* b = MakeSource(tone, {0, 0, 0}, 0.0f, true);
+  a->Play();
+  b->Play();
+  const unsigned buffer = tone->BufferFor(audio_->device());
+  ASSERT_TRUE(alIsBuffer(buffer));
+  tone.reset();
+  GameObject::Destroy(a->gameObject());
+  engine_.StepFrames(2, 1.0f / 60);
+  EXPECT_TRUE(alIsBuffer(buffer));
+  EXPECT_TRUE(b->isPlaying());
+  EXPECT_GT(Measure(0.1f).both(), 0.1);
+  GameObject::Destroy(b->gameObject());
+  engine_.StepFrames(2, 1.0f / 60);
+  EXPECT_FALSE(alIsBuffer(buffer));
+  EXPECT_EQ(alGetError(), AL_NO_ERROR);
 }
 
 TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
