@@ -173,6 +173,7 @@ void FirstPersonController::Move(const Vec3& displacement) {
   Vec3 end = Travel(start, horizontal, displacement.y, dt);
   transform().SetPosition(end - transform().rotation() * center);
   movedVersion_ = transform().version();
+  movedPosition_ = transform().position();
 }
 
 Vec3 FirstPersonController::Travel(const Vec3& startFeet, const Vec3& horizontal, float vertical, float) {
@@ -307,7 +308,8 @@ void FirstPersonController::Update() {
   if (dt <= 0 || !gameObject()) return;
   if (!started_) Start();
   Transform& t = transform();
-  if (t.version() != movedVersion_) verticalSpeed_ = 0;  // placed from outside: start afresh
+  // Placed from outside: start afresh. A turn (the look turning the body) places nothing.
+  if (t.version() != movedVersion_ && t.position() != movedPosition_) verticalSpeed_ = 0;
   Vec2 input = ReadInput();
   if (!wantCrouch_ && crouching_ && CanStand()) crouching_ = false;
   float speed = crouching_ ? crouchSpeed : walkSpeed;
@@ -323,6 +325,7 @@ void FirstPersonController::Update() {
   velocity_ = (end - start) / dt;
   t.SetPosition(end - t.rotation() * center);
   movedVersion_ = t.version();
+  movedPosition_ = t.position();
   UpdateCamera(dt);
 }
 

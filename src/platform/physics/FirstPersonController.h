@@ -94,6 +94,7 @@ class FirstPersonController : public Collider {
   float verticalSpeed_ = 0;
   Vec3 velocity_{0, 0, 0};
   uint64_t movedVersion_ = 0;
+  Vec3 movedPosition_{0, 0, 0};  // where the last move left the object
   float standEyeHeight_ = -1;
 };
 

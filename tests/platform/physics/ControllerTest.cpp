@@ -247,6 +247,25 @@ TEST_F(ControllerTest, KeyboardWalksAndLookTurnsTheBodyAndTiltsTheCamera) {
   EXPECT_NEAR(Feet(c).z, before.z, 1e-3f);
 }
 
+TEST_F(ControllerTest, LookingAroundWhileFallingDoesNotSlowTheFall) {
+  // Turning the body changes its transform but places nothing: the fall keeps its speed. Only a
+  // move from outside starts the fall afresh.
+  Floor(30);
+  FirstPersonController* c = Player({0, 10, 0});
+  c->gameObject()->AddComponent<FirstPersonLook>();
+  for (int i = 0; i < 30; ++i) {
+    Input::firstPerson().look = {3, 0};
+    engine_->Step(1.0f / 60.0f);
+  }
+  const float fallen = 10.0f - Feet(c).y;
+  EXPECT_NEAR(fallen, 0.5f * c->gravity * 0.25f, 0.15f);
+  EXPECT_LT(c->velocity().y, -4.0f);
+
+  c->transform().SetPosition({0, 10, 0});
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_GT(c->velocity().y, -0.5f);
+}
+
 TEST_F(ControllerTest, FallsToTheFloorAndPushesOutOfWhatClosesOnIt) {
   Floor();
   FirstPersonController* c = Player({0, 3, 0});
