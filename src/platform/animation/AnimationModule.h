@@ -42,6 +42,9 @@ class AnimationModule : public EngineModule {
   TweenState& AddTween(TweenState t);
   TweenState* FindTween(uint64_t id);
   std::vector<TweenState>& tweens() { return tweens_; }
+  /// Tweens started while the service steps (from a completion or an animation event); they
+  /// join tweens() after the step.
+  std::vector<TweenState>& tweensStartedThisStep() { return added_; }
 
  private:
   void StepTweens(float dt, float unscaledDt);

@@ -12,6 +12,13 @@ AnimationModule* Module() {
   return e ? &e->GetModule<AnimationModule>() : nullptr;
 }
 
+// Running tweens and those started during the current step alike.
+template <class F>
+void EachTween(AnimationModule& m, F f) {
+  for (auto* list : {&m.tweens(), &m.tweensStartedThisStep()})
+    for (AnimationModule::TweenState& t : *list) f(t);
+}
+
 AnimationModule::TweenState* Find(uint64_t id) {
   AnimationModule* m = Module();
   return m && id ? m->FindTween(id) : nullptr;
@@ -21,11 +28,12 @@ TweenHandle StartMove(GameObject* object, int axes, const Vec3& to, float durati
   AnimationModule* m = Module();
   if (!m || !object) return {};
   // A new move of the same object replaces what was left of the old one on those axes.
-  for (auto& t : m->tweens())
+  EachTween(*m, [&](AnimationModule::TweenState& t) {
     if (!t.cancelled && t.target.Get() == object && (t.axes & axes)) {
       t.axes &= ~axes;
       if (!t.axes) t.cancelled = true;
     }
+  });
   AnimationModule::TweenState t;
   t.target = object;
   t.axes = axes;
@@ -83,22 +91,22 @@ TweenHandle Tween::Value(float from, float to, float duration, std::function<voi
 
 void Tween::Cancel(GameObject* object) {
   if (AnimationModule* m = Module())
-    for (auto& t : m->tweens())
+    EachTween(*m, [&](AnimationModule::TweenState& t) {
       if (t.target.Get() == object) t.cancelled = true;
+    });
 }
 
 bool Tween::IsTweening(GameObject* object) {
+  bool found = false;
   if (AnimationModule* m = Module())
-    for (auto& t : m->tweens())
-      if (!t.cancelled && t.target.Get() == object) return true;
-  return false;
+    EachTween(*m, [&](AnimationModule::TweenState& t) { found = found || (!t.cancelled && t.target.Get() == object); });
+  return found;
 }
 
 int Tween::Count() {
   int n = 0;
   if (AnimationModule* m = Module())
-    for (auto& t : m->tweens())
-      if (!t.cancelled) ++n;
+    EachTween(*m, [&](AnimationModule::TweenState& t) { n += t.cancelled ? 0 : 1; });
   return n;
 }
 

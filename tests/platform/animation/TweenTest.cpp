@@ -71,6 +71,28 @@ TEST(Tween, ANewMoveReplacesTheOldAndDelaysWait) {
   EXPECT_EQ(Tween::Count(), 0);
 }
 
+// A move started when another ends (the next leg of a chain) is seen, replaced and cancelled at
+// once, though the service is still stepping.
+TEST(Tween, AMoveStartedWhenAnotherEndsIsSeenAndCancelledAtOnce) {
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Tween");
+  GameObject* knob = GameObject::Create("Interruptor");
+  bool seen = false;
+  int counted = 0;
+  Tween::MoveLocalX(knob, 10, 0.1f).OnComplete([&] {
+    Tween::MoveLocalX(knob, 20, 0.1f);
+    Tween::MoveLocalX(knob, 30, 0.1f);  // replaces the leg just started
+    seen = Tween::IsTweening(knob);
+    counted = Tween::Count();
+    Tween::Cancel(knob);  // and the player changed their mind
+  });
+  engine.StepSeconds(0.4f);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(counted, 1);
+  EXPECT_EQ(knob->transform().localPosition().x, 10.0f);
+  EXPECT_EQ(Tween::Count(), 0);
+}
+
 TEST(Tween, ValueTweensAndRealTime) {
   Engine engine;
   engine.scenes().CreateEmptyScene("Tween");
