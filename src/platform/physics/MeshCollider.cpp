@@ -66,8 +66,15 @@ ShapeBuild MeshCollider::BuildShape(const Vec3& scale, bool dynamicBody) const {
   AppendTriangles(v, idx);
   ShapeBuild b;
   if (idx.empty()) return b;
-  // The shape lives in the collider's frame, whose origin is the centre.
-  for (Vec3& p : v) p = (p - center) * scale;
+  // The shape lives in the collider's frame, whose origin is the centre. `scale` has no sign;
+  // unlike a box, a mesh or a box-set off the centre is not its own mirror image.
+  Vec3 signedScale = scale;
+  if (gameObject()) {
+    const Vec3 world = transform().lossyScale();
+    for (int i = 0; i < 3; ++i)
+      if (world[i] < 0) signedScale[i] = -signedScale[i];
+  }
+  for (Vec3& p : v) p = (p - center) * signedScale;
   if (dynamicBody) {
     // A simulated body cannot carry a concave mesh; its hull is the honest stand-in.
     auto hull = std::make_unique<btConvexHullShape>();

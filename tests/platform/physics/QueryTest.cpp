@@ -1,6 +1,7 @@
 // Ray, line and sphere casts against layer masks and triggers, overlaps, and the static geometry
 // handed to the navigation bake.
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/StaticGeometry.h"
 
@@ -105,4 +106,27 @@ TEST_F(Queries, StaticGeometryHoldsTheStaticSolidSurfacesInWorldSpace) {
   CollectStaticGeometry(1u << 3, vertices, indices);
   EXPECT_EQ(indices.size(), 36u);
   EXPECT_EQ(vertices.size(), 8u);
+}
+
+TEST_F(Queries, MirroredMeshColliderIsMirroredForRaysAsForTheBake) {
+  // A wing of the house built as the mirror image of the other: a box-set and a triangle,
+  // both off the object's centre, on an object scaled by -1 along x.
+  GameObject* wing = GameObject::Create("Wing");
+  auto* mesh = wing->AddComponent<MeshCollider>();
+  mesh->SetBoxes({MeshCollider::Box{{2, 0.5f, 0}, {1, 1, 1}, Quat(1, 0, 0, 0)}});
+  mesh->SetMesh({{4, 0, 4}, {6, 0, 4}, {6, 0, 6}}, {0, 1, 2});
+  wing->transform().SetLocalScale({-1, 1, 1});
+  StaticGeometry g;
+  CollectStaticGeometry(Physics::kAllLayers, g);
+  float minX = 1e9f;
+  for (const Vec3& v : g.vertices) minX = std::min(minX, v.x);
+  ASSERT_NEAR(minX, -6.0f, 1e-4f);  // the bake sees the mirror image
+
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({-2, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_EQ(hit.gameObject(), wing);
+  EXPECT_NEAR(hit.point.y, 1.0f, 1e-3f);
+  EXPECT_TRUE(Physics::Raycast({-5.5f, 1, 5}, {0, -1, 0}, 2, Physics::kAllLayers, &hit));
+  EXPECT_FALSE(Physics::Raycast({2, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
+  EXPECT_FALSE(Physics::Raycast({5.5f, 1, 5}, {0, -1, 0}, 2, Physics::kAllLayers, &hit));
 }
