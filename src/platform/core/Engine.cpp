@@ -120,7 +120,7 @@ void Engine::ProcessDestroyQueue() {
     std::vector<Scene*> touched;
     for (ObjectId id : objs) {
       auto* o = static_cast<GameObject*>(Object::Resolve(id));
-      if (!o) continue;
+      if (!o || o->pendingDelete_) continue;  // went with an ancestor queued before it
       // Hide the whole subtree, then tell it it is going.
       std::vector<GameObject*> subtree;
       std::function<void(GameObject*)> gather = [&](GameObject* g) {
@@ -136,11 +136,19 @@ void Engine::ProcessDestroyQueue() {
       for (GameObject* g : subtree)
         for (Component* c : std::vector<Component*>(g->Components()))
           if (c->awoken_) c->OnDestroy();
-      Scene* s = o->scene();
-      o->DetachFromScene();
-      o->transform().DetachFromParent();
       for (GameObject* g : subtree) g->pendingDelete_ = true;
-      if (s && std::find(touched.begin(), touched.end(), s) == touched.end()) touched.push_back(s);
+      // OnDestroy may have moved part of the tree elsewhere (to a root, under a living object,
+      // to another scene): whatever no longer hangs from a dying parent is unhooked here, so
+      // nothing keeps a pointer to it.
+      for (GameObject* g : subtree) {
+        Transform* p = g->transform().parent();
+        if (g == o || !p || !p->gameObject()->pendingDelete_) {
+          g->DetachFromScene();
+          g->transform().DetachFromParent();
+        }
+        Scene* s = g->scene();
+        if (s && std::find(touched.begin(), touched.end(), s) == touched.end()) touched.push_back(s);
+      }
     }
     for (Scene* s : touched) std::erase_if(s->objects_, [](auto& p) { return p->pendingDelete_; });
   }

@@ -156,14 +156,16 @@ void GameObject::Destroy(Object* target) {
   Engine* e = Engine::Current();
   if (auto* o = dynamic_cast<GameObject*>(target)) {
     if (o->destroying_) return;
+    // Each marked object is queued, not only the top one: a child taken out of the tree before
+    // the end of the frame is still on its way out and must not linger half-destroyed.
     std::function<void(GameObject*)> mark = [&](GameObject* g) {
       g->destroying_ = true;
+      if (e) e->QueueDestroy(g);
       for (Component* c : g->components_)
         if (e) e->sequences().StopAllOwnedBy(c->Id());
       for (Transform* c : g->transform_.children()) mark(c->gameObject());
     };
     mark(o);
-    if (e) e->QueueDestroy(o);
   } else if (auto* c = dynamic_cast<Component*>(target)) {
     if (c->destroying_) return;
     if (e) {
