@@ -497,8 +497,10 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   glScissor(x0, y0, x1 - x0, y1 - y0);
   // 1. The outlined shapes, each in its colour, into a mask of the same size. The camera's
   // depth comes along so that outlines that are not seen through walls can be hidden.
+  // One mask serves every camera. It only grows: sized to each target in turn, it was made
+  // again for every camera of another size, every frame.
   if (!outlineMask_) outlineMask_ = std::make_shared<RenderTexture>(target.width(), target.height());
-  outlineMask_->Resize(target.width(), target.height());
+  outlineMask_->Resize(std::max(outlineMask_->width(), target.width()), std::max(outlineMask_->height(), target.height()));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, target.glFramebuffer());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, outlineMask_->glFramebuffer());
   glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
@@ -533,9 +535,11 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   edgeShader->Use();
   edgeShader->SetFloat("_OutlineWidth", std::min(widest, 16.0f));
-  // The mask covers the whole target; the triangle covers the viewport: map one onto the other.
-  edgeShader->SetVec4("_MaskRect", Vec4(static_cast<float>(vp.x) / target.width(), static_cast<float>(vp.y) / target.height(),
-                                        static_cast<float>(vp.z) / target.width(), static_cast<float>(vp.w) / target.height()));
+  // The mask's pixels are the target's (it may be larger); the triangle covers the viewport:
+  // map one onto the other.
+  const float mw = static_cast<float>(outlineMask_->width()), mh = static_cast<float>(outlineMask_->height());
+  edgeShader->SetVec4("_MaskRect", Vec4(static_cast<float>(vp.x) / mw, static_cast<float>(vp.y) / mh,
+                                        static_cast<float>(vp.z) / mw, static_cast<float>(vp.w) / mh));
   Blit(*edgeShader, *outlineMask_);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);

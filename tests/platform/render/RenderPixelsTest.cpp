@@ -270,6 +270,36 @@ TEST_P(RenderPixels, OutlineShowsThroughWalls) {
   EXPECT_TRUE(Near(Frame().At(ex, cy), {0.3f, 0.3f, 0.3f, 1}));
 }
 
+TEST_P(RenderPixels, OutlineIsRightInASmallerPictureBufferDrawnAfterTheScreen) {
+  // The screen camera draws first, so the outline mask is larger than the buffer after it.
+  Camera* big = AddCamera({0, 0, -6});
+  Camera* small = AddCamera({1.2f, 0.4f, -5});
+  small->depth = 1;
+  small->targetTexture = "Contorno";
+  small->targetWidth = 80;
+  small->targetHeight = 40;
+  Outline* outline = AddShape("box", {0, 0, 0}, kRed)->gameObject()->AddComponent<Outline>();
+  outline->color = kGreen;
+  outline->width = 4;
+  for (int frame = 0; frame < 2; ++frame) {
+    Image screen = Frame();
+    Image buffer = RenderTexture::Find("Contorno")->ReadPixels();
+    for (const Image* img : {&screen, &buffer}) {
+      SCOPED_TRACE(img == &screen ? "screen" : "buffer");
+      const Camera* cam = img == &screen ? big : small;
+      const float aspect = static_cast<float>(img->width) / img->height;
+      Vec3 centre = cam->WorldToViewportPoint({0, 0, -0.5f}, aspect);
+      Vec3 edge = cam->WorldToViewportPoint({-0.5f, 0, -0.5f}, aspect);  // the left rim, near face
+      int cy = static_cast<int>((1 - centre.y) * img->height);
+      int ex = static_cast<int>(edge.x * img->width) - 2;
+      EXPECT_TRUE(Near(img->At(static_cast<int>(centre.x * img->width), cy), kRed));
+      EXPECT_TRUE(Near(img->At(ex + 4, cy), kRed)) << "no outline over the box";
+      EXPECT_TRUE(Near(img->At(ex, cy), kGreen)) << "outline beside the box";
+      EXPECT_TRUE(Near(img->At(ex - 8, cy), kBlack)) << "the outline is only a rim";
+    }
+  }
+}
+
 TEST_P(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
   Camera* cam = AddCamera();
   cam->backgroundColor = kBlue;
