@@ -123,18 +123,25 @@ void SceneManager::UnloadActive() {
   Engine* e = Engine::Current();
   if (e)
     for (EngineModule* m : e->modules()) m->OnSceneUnloading(*active_);
-  // Hide and destroy every object of the old scene: OnDisable then OnDestroy.
-  for (auto& o : active_->objects()) {
+  // Hide and destroy every object of the old scene: OnDisable then OnDestroy. The call-backs
+  // may create objects (in this scene, still the active one) or add components, so the lists
+  // are walked by position and copied; what they create goes the same way.
+  auto& objects = active_->objects_;
+  auto hide = [e](GameObject* o) {
     o->destroying_ = true;
-    for (Component* c : o->Components()) {
+    for (Component* c : std::vector<Component*>(o->Components())) {
       if (e) e->sequences().StopAllOwnedBy(c->Id());
       c->destroying_ = true;
       c->UpdateLiveState();
     }
-  }
-  for (auto& o : active_->objects())
-    for (Component* c : o->Components())
+  };
+  for (size_t i = 0; i < objects.size(); ++i) hide(objects[i].get());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    GameObject* o = objects[i].get();
+    if (!o->destroying_) hide(o);
+    for (Component* c : std::vector<Component*>(o->Components()))
       if (c->awoken_) c->OnDestroy();
+  }
   active_.reset();
 }
 

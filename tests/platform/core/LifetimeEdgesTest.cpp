@@ -72,3 +72,25 @@ TEST(LifetimeEdges, ChildMovedOutDuringItsParentsOnDestroyLeavesNoDanglingEntry)
   EXPECT_EQ(keeper->transform().childCount(), 0u);
   EXPECT_EQ(scene.objectCount(), 1u);
 }
+
+TEST(LifetimeEdges, ObjectsSpawnedWhileASceneUnloadsGoWithIt) {
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Old");
+  size_t before = Object::LiveCount();
+  GameObject* o = GameObject::Create("Spawner");
+  auto* hook = static_cast<Hook*>(o->AddComponent(std::make_unique<Hook>()));
+  // Enough new objects to make the scene's list grow while it is being walked.
+  auto spawn = [](Hook&) {
+    for (int i = 0; i < 64; ++i) GameObject::Create("Debris")->AddComponent<Recorder>()->label = "debris";
+  };
+  hook->onDisable = spawn;
+  hook->onDestroy = spawn;
+  Calls().clear();
+  engine.scenes().CreateEmptyScene("New");
+  EXPECT_EQ(engine.scenes().activeScene()->objectCount(), 0u);
+  // Every spawned recorder was hidden and told it is going, once.
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "debris:OnDisable"), 128);
+  EXPECT_EQ(std::count(Calls().begin(), Calls().end(), "debris:OnDestroy"), 128);
+  EXPECT_EQ(Object::LiveCount(), before);
+  EXPECT_EQ(engine.liveComponentCount(), 0u);
+}
