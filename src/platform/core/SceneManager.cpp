@@ -55,6 +55,15 @@ bool SceneManager::LoadSceneFromJson(const std::string& name, const std::string&
 }
 
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
+  // Only one load activates; the one under way ends now as failed, so whoever waits on it
+  // (a loading screen) learns it will not happen instead of waiting forever.
+  if (pending_ && !pending_->done_) {
+    pending_->failed_ = true;
+    pending_->done_ = true;
+    pending_->progress_ = 1.0f;
+    pending_->error_ = "The load of scene '" + pending_->name_ + "' gave way to a later load of '" + name + "'";
+    Log::Info(pending_->error_);
+  }
   auto op = std::make_shared<SceneLoadOperation>();
   op->name_ = name;
   std::string rel = FileOf(name);

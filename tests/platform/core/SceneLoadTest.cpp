@@ -72,3 +72,21 @@ TEST(SceneLoad, FaultyFileLeavesTheRunningScene) {
   Log::SetEcho(true);
   EXPECT_NE(error.find("Missing"), std::string::npos);
 }
+
+TEST(SceneLoad, ALaterLoadEndsTheOneUnderWay) {
+  TempAssets assets;
+  Engine engine;
+  ASSERT_TRUE(engine.scenes().LoadScene("Uno"));
+  auto first = engine.scenes().LoadSceneAsync("Rota");
+  auto second = engine.scenes().LoadSceneAsync("Dos");
+  engine.Step(0.016f);
+  engine.Step(0.016f);
+  // Whoever waits on the first load is told it will not happen, rather than waiting forever.
+  EXPECT_TRUE(first->isDone());
+  EXPECT_TRUE(first->failed());
+  EXPECT_NE(first->error().find("Rota"), std::string::npos);
+  EXPECT_NE(first->error().find("Dos"), std::string::npos);
+  EXPECT_TRUE(second->isDone());
+  EXPECT_FALSE(second->failed());
+  EXPECT_EQ(engine.scenes().activeScene()->name(), "Dos");
+}
