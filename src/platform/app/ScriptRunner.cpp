@@ -1,5 +1,6 @@
 #include "platform/app/ScriptRunner.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -321,7 +322,8 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     if (!need(1, "wait SECONDS")) return false;
     char* end = nullptr;
     float s = std::strtof(args[0].c_str(), &end);
-    if (*end || s < 0) {
+    // "nan", "inf" or an endless wait would make a frame count that does not fit.
+    if (*end || end == args[0].c_str() || !(s >= 0) || s / frameTime > static_cast<float>(INT_MAX / 2)) {
       *error = "wait takes a number of seconds, found '" + args[0] + "'";
       return false;
     }
@@ -332,7 +334,7 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     if (!need(1, "frames N")) return false;
     char* end = nullptr;
     long n = std::strtol(args[0].c_str(), &end, 10);
-    if (*end || n < 0) {
+    if (*end || end == args[0].c_str() || n < 0 || n > INT_MAX) {
       *error = "frames takes a whole number, found '" + args[0] + "'";
       return false;
     }
