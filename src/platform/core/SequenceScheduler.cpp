@@ -25,7 +25,9 @@ SequenceScheduler::~SequenceScheduler() {
 std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
     std::coroutine_handle<promise_type> h) noexcept {
   promise_type& p = h.promise();
-  if (p.continuation) {
+  // A nested sequence that failed or was stopped ends its callers too: nothing after the
+  // co_await may run.
+  if (p.continuation && !(p.state && p.state->stopRequested)) {
     if (p.state) p.state->current = p.continuation;
     return p.continuation;
   }

@@ -1,7 +1,10 @@
 // Timed sequences: waits on the game clock, stopping, and owners that go away.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -33,6 +36,17 @@ class Stepper : public Component {
   Sequence UntilOpen() {
     co_await WaitUntil([this] { return open; });
     log.push_back("opened");
+  }
+  Sequence Failing(bool atOnce) {
+    log.push_back("failing");
+    if (!atOnce) co_await NextFrame();
+    throw std::runtime_error("broken hinge");
+  }
+  Sequence CallsFailing(bool atOnce) {
+    co_await Failing(atOnce);
+    log.push_back("after-failure");
+    co_await NextFrame();
+    log.push_back("later");
   }
   Sequence Forever() {
     for (;;) {
@@ -127,4 +141,24 @@ TEST(Sequence, CannotStartOnAnInactiveObject) {
   SequenceHandle h = f.s->StartSequence(f.s->Forever());
   EXPECT_FALSE(h.Running());
   EXPECT_TRUE(f.s->log.empty());
+}
+
+TEST(Sequence, AFailedNestedSequenceStopsTheWholeSequence) {
+  for (bool atOnce : {true, false}) {
+    Fixture f;
+    std::vector<std::string> errors;
+    int sink = Log::AddSink([&](LogLevel l, std::string_view line) {
+      if (l == LogLevel::Error) errors.emplace_back(line);
+    });
+    Log::SetEcho(false);
+    SequenceHandle h = f.s->StartSequence(f.s->CallsFailing(atOnce));
+    f.engine.StepFrames(3);
+    Log::SetEcho(true);
+    Log::RemoveSink(sink);
+    // The steps after the failed one never run.
+    EXPECT_EQ(f.s->log, std::vector<std::string>{"failing"}) << "atOnce " << atOnce;
+    EXPECT_FALSE(h.Running());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("broken hinge"), std::string::npos);
+  }
 }
