@@ -506,8 +506,17 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   outlineMask_->Bind();
   glViewport(vp.x, vp.y, vp.z, vp.w);
+  // The edge search reads up to the outline's width beyond the box: clear that far too, or
+  // what an earlier frame or another camera left there shows as a stray rim.
+  float reachWidth = 0;
+  for (const Item& it : items) reachWidth = std::max(reachWidth, it.outline->width);
+  const int reach = static_cast<int>(std::ceil(std::min(reachWidth, 16.0f))) + 1;
+  const int cx0 = std::max(0, x0 - reach), cy0 = std::max(0, y0 - reach);
+  const int cx1 = std::min(outlineMask_->width(), x1 + reach), cy1 = std::min(outlineMask_->height(), y1 + reach);
+  glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
   glClearColor(0, 0, 0, 0);
   glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(x0, y0, x1 - x0, y1 - y0);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);

@@ -470,3 +470,25 @@ TEST_P(RenderPixels, WithManyLightsTheNearOnesAreKept) {
   EXPECT_GT(lit.r, 0.3f) << "the lamp beside the box was left out";
   EXPECT_EQ(renderer_->lastFrameStats().lights, Renderer::kMaxLights);
 }
+
+// An outlined object that moved further than its rim: the picture is the one it gives when it
+// has been standing there all along, with no stray rim left where it was.
+TEST_P(RenderPixels, AMovedOutlineLeavesNoTraceWhereItsObjectWas) {
+  AddCamera({0, 0, -6});
+  MeshRenderer* box = AddShape("box", {0, 0, 0}, kRed);
+  Outline* outline = box->gameObject()->AddComponent<Outline>();
+  outline->color = kGreen;
+  outline->width = 4;
+  for (float shift : {1.2f, 1.3f, 1.4f, 1.5f, 1.6f, 1.7f}) {
+    box->transform().SetLocalPosition({0, 0, 0});
+    Frame();
+    Image steady = Frame();
+    box->transform().SetLocalPosition({-shift, 0, 0});
+    Frame();
+    box->transform().SetLocalPosition({0, 0, 0});
+    Image moved = Frame();
+    int diff = 0;
+    for (size_t k = 0; k < steady.pixels.size(); ++k) diff += steady.pixels[k] != moved.pixels[k];
+    EXPECT_EQ(diff, 0) << shift;
+  }
+}
