@@ -138,8 +138,32 @@ struct PhysicsWorld::Impl {
     for (SpringJoint* j : joints) j->world_ = nullptr;
   }
 
-  void RefreshLayerMasks() {
-    for (int i = 0; i < 32; ++i) layerMasks[i] = ProjectSettings::CollisionMask(i);
+  /// True when the matrix changed since the last read.
+  bool RefreshLayerMasks() {
+    bool changed = false;
+    for (int i = 0; i < 32; ++i) {
+      uint32_t m = ProjectSettings::CollisionMask(i);
+      changed |= m != layerMasks[i];
+      layerMasks[i] = m;
+    }
+    return changed;
+  }
+
+  /// Bullet asks the filter only when a pair first overlaps: after a change of the matrix every
+  /// object goes in again, so pairs it now forbids end and pairs it now allows begin, and
+  /// sleeping bodies wake to fall through what no longer holds them.
+  void RefilterAllPairs() {
+    for (Collider* c : colliders)
+      if (ColliderRecord* r = c->record_; r && r->own && InWorld(r)) {
+        RemoveFromWorld(r);
+        AddToWorld(r);
+      }
+    for (Rigidbody* b : bodies)
+      if (BodyRecord* r = b->record_; r && r->body && InWorld(r)) {
+        RemoveFromWorld(r);
+        AddToWorld(r);
+        if (r->dynamic) r->body->activate(true);
+      }
   }
 
   // ---------------------------------------------------------------- Bullet membership
@@ -704,7 +728,7 @@ struct PhysicsWorld::Impl {
   }
 
   void Step(float dt) {
-    RefreshLayerMasks();
+    if (RefreshLayerMasks()) RefilterAllPairs();
     Sync();
     for (size_t i = 0; i < joints.size(); ++i) joints[i]->ApplyForces(dt);
     world.stepSimulation(dt, 0, dt);

@@ -203,6 +203,35 @@ TEST_F(Bodies, ColliderTakenOutOfABodyOrPutIntoOneChangesBodies) {
   EXPECT_FALSE(Physics::Raycast({5, 3, 0}, {0, -1, 0}, 5, Physics::kAllLayers, &hit));
 }
 
+TEST_F(Bodies, LayersKeptApartWhileTheyTouchLetGoAndJoinedAgainMeet) {
+  // The matrix changed at run time acts on things already touching: the crate resting on the
+  // floor drops through it, the one inside the pool leaves it; joined again, both meet again.
+  const int ground = 10, ghosts = 11;
+  GameObject* floor = Floor();
+  floor->SetLayer(ground);
+  GameObject* crate = Box("Crate", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  crate->SetLayer(ghosts);
+  GameObject* pool = Trigger("Pool", {5, 0.5f, 0}, {2, 1, 2});
+  pool->SetLayer(ground);
+  auto* poolLog = pool->AddComponent<Recorder>();
+  GameObject* sitter = Box("Sitter", {5, 0.5f, 0}, {0.4f, 0.4f, 0.4f}, 1.0f);
+  sitter->SetLayer(ghosts);
+  sitter->GetComponent<Rigidbody>()->isKinematic = true;
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return crate->GetComponent<Rigidbody>()->IsSleeping(); }));
+  ASSERT_EQ(poolLog->enters, 1);
+
+  ProjectSettings::SetLayersCollide(ground, ghosts, false);
+  Run(0.5f);
+  EXPECT_LT(crate->transform().position().y, -0.3f);
+  EXPECT_EQ(poolLog->exits, 1);
+  crate->transform().SetPosition({0, 0.25f, 0});
+  crate->GetComponent<Rigidbody>()->SetVelocity({0, 0, 0});
+  ProjectSettings::SetLayersCollide(ground, ghosts, true);
+  Run(0.5f);
+  EXPECT_NEAR(crate->transform().position().y, 0.25f, 0.03f);
+  EXPECT_EQ(poolLog->enters, 2);
+}
+
 TEST_F(Bodies, ConstraintsGravityAndVelocities) {
   GameObject* o = Box("Puck", {0, 1, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
   auto* b = o->GetComponent<Rigidbody>();
