@@ -86,8 +86,6 @@ Color Material::GetColor(const std::string& name) const {
 void Material::SetTexture(const std::string& name, const std::string& textureName) {
   if (name == "_MainTex") {
     texture = textureName;
-    mainSource_.reset();
-    mainResolved_.clear();
     for (auto& t : textures)
       if (t.name == name) t.source.reset();
     std::erase_if(textures, [&](const MaterialTexture& t) { return t.name == name; });
@@ -120,13 +118,9 @@ std::shared_ptr<TextureSource> Material::ResolveTexture(const std::string& name)
 std::shared_ptr<TextureSource> Material::GetTexture(const std::string& name) const {
   for (auto& t : textures)
     if (t.name == name) return t.source ? t.source : ResolveTexture(t.texture);
-  if (name == "_MainTex") {
-    if (mainResolved_ != texture || (!mainSource_ && !texture.empty())) {
-      mainSource_ = ResolveTexture(texture);
-      mainResolved_ = texture;
-    }
-    return mainSource_;
-  }
+  // Looked up each time, as the other pictures are: a picture buffer may be forgotten and made
+  // again under its name, and its camera then draws into the new one.
+  if (name == "_MainTex") return ResolveTexture(texture);
   return nullptr;
 }
 

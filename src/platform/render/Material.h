@@ -90,10 +90,6 @@ struct Material {
 
   /// Makes `program` current-ready with this material's values; texture units from 0 up.
   void Apply(Shader& program) const;
-
- private:
-  mutable std::shared_ptr<TextureSource> mainSource_;
-  mutable std::string mainResolved_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Outline.h"
 #include "platform/render/PictureEffect.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
 
@@ -218,6 +219,21 @@ TEST_P(ShaderCompile, EveryShaderCompiles) {
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndEs, ShaderCompile, ::testing::Values(false, true),
                          [](const auto& p) { return p.param ? "OpenGlEs3" : "OpenGl33"; });
+
+TEST(Materials, APictureBufferMadeAgainUnderItsNameIsTheOneShown) {
+  Material m;
+  m.SetTexture("_MainTex", "MonitorRehecho");
+  m.SetTexture("_SecondaryTex", "MonitorRehecho");
+  auto first = RenderTexture::Get("MonitorRehecho", 8, 8);
+  EXPECT_EQ(m.GetTexture("_MainTex"), first);
+  // Its owner lets it go; a camera naming it makes a new one on its next frame.
+  RenderTexture::Forget("MonitorRehecho");
+  auto second = RenderTexture::Get("MonitorRehecho", 8, 8);
+  ASSERT_NE(first, second);
+  EXPECT_EQ(m.GetTexture("_MainTex"), second);
+  EXPECT_EQ(m.GetTexture("_SecondaryTex"), second);
+  RenderTexture::Forget("MonitorRehecho");
+}
 
 TEST(Materials, SharedMaterialsReadTheirFile) {
   auto dir = std::filesystem::path(::testing::TempDir()) / "vigilia_materials";
