@@ -1,5 +1,7 @@
 #include "platform/core/TypeInfo.h"
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/core/Component.h"
@@ -74,10 +76,13 @@ float ReadFloat(const Json& v) {
 }
 
 long long ReadInteger(const Json& v) {
+  if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX))
+    throw FieldError("expected a whole number, found " + std::to_string(v.get<unsigned long long>()) + ", too large");
   if (v.is_number_integer()) return v.get<long long>();
   if (v.is_number_float()) {
     double d = v.get<double>();
-    if (d == static_cast<double>(static_cast<long long>(d))) return static_cast<long long>(d);
+    // Only a whole value well inside the range converts; anything else would be undefined.
+    if (std::isfinite(d) && std::abs(d) < 9.0e18 && d == std::trunc(d)) return static_cast<long long>(d);
     throw FieldError("expected a whole number, found " + std::to_string(d));
   }
   throw FieldError("expected a whole number, found " + DescribeKind(v).get<std::string>());

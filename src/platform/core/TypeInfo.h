@@ -5,12 +5,14 @@
 
 #include <array>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Json.h"
@@ -164,7 +166,14 @@ struct FieldCodec<bool> {
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
   static constexpr FieldKind kind = FieldKind::Int;
-  static void Read(T& out, const Json& v, ReadContext&) { out = static_cast<T>(detail::ReadInteger(v)); }
+  static void Read(T& out, const Json& v, ReadContext&) {
+    long long n = detail::ReadInteger(v);
+    // A number that does not fit would wrap round to some other value without a word.
+    if (!std::in_range<T>(n))
+      throw FieldError("expected a whole number from " + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                       std::to_string(std::numeric_limits<T>::max()) + ", found " + std::to_string(n));
+    out = static_cast<T>(n);
+  }
   static Json Write(const T& v, WriteContext&) { return v; }
   static void Remap(T&, const RemapContext&) {}
 };
@@ -232,7 +241,13 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
   static constexpr FieldKind kind = FieldKind::Enum;
   static void Read(E& out, const Json& v, ReadContext&) {
     if (v.is_number_integer()) {
-      out = static_cast<E>(v.get<long long>());
+      long long n = v.get<long long>();
+      if constexpr (EnumNames<E>::defined) {
+        bool known = false;
+        for (auto& entry : EnumNames<E>::Values()) known = known || entry.first == n;
+        if (!known) throw FieldError("unknown value " + std::to_string(n));
+      }
+      out = static_cast<E>(n);
       return;
     }
     if constexpr (EnumNames<E>::defined) {

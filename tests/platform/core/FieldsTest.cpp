@@ -134,6 +134,12 @@ TEST(Fields, FaultySceneIsRefusedWholeAndTheRunningSceneStays) {
        {"'A'", "Everything.target", "ghost"}},
       {"wrong kind", R"({"objects": [{"name": "P", "children": [{"name": "A", "components": [{"type": "Everything", "count": "many"}]}]}]})",
        {"'P/A'", "Everything.count", "whole number"}},
+      {"whole number too big for its field", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": 3000000000}]}]})",
+       {"'A'", "Everything.count", "3000000000"}},
+      {"fraction beyond any whole number", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "count": 1e30}]}]})",
+       {"'A'", "Everything.count", "whole number"}},
+      {"enumeration number not in its list", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "mood": 7}]}]})",
+       {"'A'", "Everything.mood", "unknown value 7"}},
       {"wrong kind in a record", R"({"objects": [{"name": "A", "components": [{"type": "Everything", "route": [{"wait": true}]}]}]})",
        {"Everything.route", "element 0", "wait"}},
   };
