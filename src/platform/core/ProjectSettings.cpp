@@ -1,5 +1,7 @@
 #include "platform/core/ProjectSettings.h"
 
+#include <charconv>
+
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
@@ -51,7 +53,11 @@ void ProjectSettings::Load() {
   }
   if (j.contains("layers") && j["layers"].is_object()) {
     for (auto it = j["layers"].begin(); it != j["layers"].end(); ++it) {
-      int n = std::atoi(it.key().c_str());
+      // The whole key must be the number: "Suelo" or "9b" would otherwise rename layer 0 or 9.
+      const std::string& key = it.key();
+      int n = -1;
+      auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), n);
+      if (ec != std::errc() || end != key.data() + key.size()) n = -1;
       if (n < 0 || n >= kLayerCount || !it.value().is_string()) {
         Log::Error("Project settings: layer '" + it.key() + "' is not a number 0..31 with a name");
         continue;

@@ -2,8 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "platform/core/DataDirectory.h"
+#include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
+#include "platform/core/Resources.h"
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemInfo.h"
@@ -60,4 +65,30 @@ TEST(RandomNumbers, WholeNumbersExcludeTheTopAndFractionsIncludeBothEnds) {
   int a = Random::Range(0, 1000000);
   Random::Seed(7);
   EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+TEST(Storage, ALayerKeyThatIsNotANumberIsReportedAndRenamesNothing) {
+  auto dir = std::filesystem::temp_directory_path() / ("vigilia-project-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "project.json") << R"({"layers": {"Suelo": "Piso", "9b": "Muro"}})";
+  std::filesystem::path previous = engine::Resources::Root();
+  std::string before0 = engine::ProjectSettings::LayerToName(0), before9 = engine::ProjectSettings::LayerToName(9);
+  std::vector<std::string> errors;
+  int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view line) {
+    if (l == engine::LogLevel::Error) errors.emplace_back(line);
+  });
+  engine::Log::SetEcho(false);
+  engine::Resources::SetRoot(dir);
+  engine::ProjectSettings::Load();
+  std::string after0 = engine::ProjectSettings::LayerToName(0), after9 = engine::ProjectSettings::LayerToName(9);
+  engine::Resources::SetRoot(previous);
+  engine::ProjectSettings::Load();
+  engine::Log::SetEcho(true);
+  engine::Log::RemoveSink(sink);
+  std::filesystem::remove_all(dir);
+  EXPECT_EQ(after0, before0);
+  EXPECT_EQ(after9, before9);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_NE(errors[0].find("'Suelo'"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("'9b'"), std::string::npos) << errors[1];
 }
