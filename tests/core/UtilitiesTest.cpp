@@ -1,4 +1,5 @@
 // Shared utilities: shuffles, angles, snapping, tag searches and the foot point.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include "core/MetodosDeExtension.h"
@@ -63,7 +64,7 @@ TEST(MetodosDeExtension, ObtenerHijosPorTagIsPostOrder) {
 TEST(ST_Utilidades, PosicionDePiesFindsTheFloorAndNothingOverAHole) {
   engine::Engine engine;
   engine.GetModule<engine::PhysicsWorld>();
-  engine.GetModule<engine::NavigationWorld>().SetCacheDirectory(std::filesystem::temp_directory_path() / "vigilia-navcache-test");
+  engine.GetModule<engine::NavigationWorld>().SetCacheDirectory(test::UniqueTestPath("vigilia-navcache"));
   ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Suelo", R"({"objects": [
     {"name": "Suelo", "layer": "Estatico", "position": [0, -0.1, 0],
      "components": [{"type": "BoxCollider", "size": [10, 0.2, 10]}]}]})"));

@@ -1,5 +1,6 @@
 // Paths of points and of Bezier curves: length, point and rotation at a distance, and the three
 // end-of-path behaviours; a follower flying one.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -126,7 +127,7 @@ TEST_F(PathFixture, PathFromAnAssetIsAClosedLoop) {
 // read as off, never thrown out of the object's start-up.
 TEST_F(PathFixture, FlagsOfTheWrongKindInAPathFileAreReported) {
   const std::filesystem::path previous = Resources::Root();
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vigilia_rutas_torcidas";
+  const std::filesystem::path dir = test::UniqueTestPath("vigilia_rutas_torcidas");
   std::filesystem::create_directories(dir / "animations/paths");
   std::ofstream(dir / "animations/paths/torcida.json")
       << R"({"points": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "bezier": 1, "closed": "no"})";

@@ -1,4 +1,5 @@
 // Broken picture, model and font files: named once in the log, never read again each frame.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,7 +19,7 @@ namespace {
 class BrokenAssets : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::path(::testing::TempDir()) / "vigilia_broken_assets";
+    dir_ = test::UniqueTestPath("vigilia_broken_assets");
     std::filesystem::create_directories(dir_ / "textures");
     std::filesystem::create_directories(dir_ / "models");
     std::filesystem::create_directories(dir_ / "fonts");

@@ -1,6 +1,7 @@
 // The demonstration scene renders, and its screenshot shows what the scene's faults would
 // break: the ghost on a layer the camera leaves out is not drawn, and the glass at opacity 0
 // shows what is behind it.
+#include "TestPaths.h"
 #include <cstdlib>
 
 #include "RenderFixture.h"
@@ -32,7 +33,7 @@ class DemoScene : public test::RenderFixture {
   }
   Image Shot() {
     engine_->StepFrames(2);
-    std::string path = ::testing::TempDir() + "/EscenaDemostracion.png";
+    std::string path = test::UniqueTestPath("EscenaDemostracion.png").string();
     if (const char* keep = std::getenv("VIGILIA_SHOT_DIR")) path = std::string(keep) + "/EscenaDemostracion.png";
     std::string error;
     EXPECT_TRUE(renderer_->Screenshot(path, &error)) << error;

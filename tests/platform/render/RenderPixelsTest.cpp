@@ -1,5 +1,6 @@
 // What the screen shows: culling masks, opacity, lights, fog, picture buffers, clear settings,
 // draw order, picture effects and outlines, checked on read-back pixels.
+#include "TestPaths.h"
 #include <cmath>
 
 #include "RenderFixture.h"
@@ -305,7 +306,7 @@ TEST_P(RenderPixels, ScreenshotWritesWhatTheScreenShows) {
   cam->backgroundColor = kBlue;
   AddShape("box", {0, 0, 0}, kRed);
   Image shown = Frame();
-  std::string path = ::testing::TempDir() + "/vigilia_shot.png";
+  std::string path = test::UniqueTestPath("vigilia_shot.png").string();
   std::string error;
   ASSERT_TRUE(renderer_->Screenshot(path, &error)) << error;
   Image file = Image::LoadFile(path);
@@ -447,7 +448,7 @@ TEST_P(RenderPixels, PicturesShowTheRightWayUp) {
   EXPECT_TRUE(Near(PixelAt(shot, *cam, {-0.5f, -0.5f, 0}), {0, 0, 1, 1})) << "bottom left";
   EXPECT_TRUE(Near(PixelAt(shot, *cam, {0.5f, -0.5f, 0}), {0, 0, 0.5f, 1})) << "bottom right";
   // The same picture written to a PNG file and read back shows the same way.
-  std::string path = ::testing::TempDir() + "/orientacion.png";
+  std::string path = test::UniqueTestPath("orientacion.png").string();
   ASSERT_TRUE(img.SavePng(path));
   quad->material().SetTexture("_MainTex", std::make_shared<Texture>(Image::LoadFile(path), Texture::Filter::Nearest));
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {-0.5f, 0.5f, 0}), {1, 0, 0, 1}));

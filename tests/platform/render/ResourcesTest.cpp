@@ -1,4 +1,5 @@
 // Meshes, model files, shaders and pictures: what the renderer reads from assets/ and code.
+#include "TestPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -182,7 +183,7 @@ TEST(Headless, ComponentsTakeSceneFieldsWithoutARenderer) {
   EXPECT_EQ(light->type, LightType::Spot);
   EXPECT_FLOAT_EQ(light->spotAngle, 40);
   std::string shotError;
-  EXPECT_FALSE(r.Screenshot(::testing::TempDir() + "/nada.png", &shotError));
+  EXPECT_FALSE(r.Screenshot(test::UniqueTestPath("nada.png").string(), &shotError));
   EXPECT_FALSE(shotError.empty());
   EXPECT_TRUE(r.CaptureScreen().empty());
 }
@@ -236,7 +237,7 @@ TEST(Materials, APictureBufferMadeAgainUnderItsNameIsTheOneShown) {
 }
 
 TEST(Materials, SharedMaterialsReadTheirFile) {
-  auto dir = std::filesystem::path(::testing::TempDir()) / "vigilia_materials";
+  auto dir = test::UniqueTestPath("vigilia_materials");
   std::filesystem::create_directories(dir / "materials");
   {
     std::ofstream(dir / "materials" / "Parpadeo.json") << R"({"shader": "Unlit", "color": [1, 0, 0, 0.5],
