@@ -183,17 +183,9 @@ AnimationClipPtr AnimationClip::Load(const std::string& name) {
   std::lock_guard lock(mutex);
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   const std::string file = "animations/clips/" + name + ".json";
-  auto text = Resources::ReadText(file);
-  if (!text) {
-    Log::Error("animation clip '" + name + "' not found (" + file + ")");
-    return nullptr;
-  }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error(file + ": not valid JSON");
-    return nullptr;
-  }
-  return cache[name] = FromJson(name, j, file);
+  auto j = Resources::ReadJson(file, "animation clip '" + name + "'");
+  if (!j) return nullptr;
+  return cache[name] = FromJson(name, *j, file);
 }
 
 }  // namespace engine

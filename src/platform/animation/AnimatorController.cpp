@@ -180,17 +180,9 @@ AnimatorControllerPtr AnimatorController::Load(const std::string& name) {
   std::lock_guard lock(mutex);
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   const std::string file = "animations/" + name + ".json";
-  auto text = Resources::ReadText(file);
-  if (!text) {
-    Log::Error("animation controller '" + name + "' not found (" + file + ")");
-    return nullptr;
-  }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error(file + ": not valid JSON");
-    return nullptr;
-  }
-  return cache[name] = FromJson(name, j, file);
+  auto j = Resources::ReadJson(file, "animation controller '" + name + "'");
+  if (!j) return nullptr;
+  return cache[name] = FromJson(name, *j, file);
 }
 
 }  // namespace engine

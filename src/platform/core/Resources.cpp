@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/core/DataDirectory.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -48,6 +49,20 @@ bool Resources::Exists(const std::string& relative) {
 
 std::optional<std::string> Resources::ReadText(const std::string& relative) {
   return DataDirectory::ReadFile(Path(relative));
+}
+
+std::optional<Json> Resources::ReadJson(const std::string& relative, const std::string& what) {
+  auto text = ReadText(relative);
+  if (!text) {
+    Log::Error(what + " not found (" + relative + ")");
+    return std::nullopt;
+  }
+  Json j = Json::parse(*text, nullptr, false);
+  if (j.is_discarded()) {
+    Log::Error(relative + ": not valid JSON");
+    return std::nullopt;
+  }
+  return j;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) { return ReadText("text/" + name); }

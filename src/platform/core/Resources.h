@@ -20,6 +20,9 @@ class Resources {
   static bool Exists(const std::string& relative);
   /// Whole text of an asset, or nothing when it is missing.
   static std::optional<std::string> ReadText(const std::string& relative);
+  /// A JSON asset. A missing file or bad JSON is logged, naming `what` ("animation clip 'x'")
+  /// and the file, and gives nothing.
+  static std::optional<Json> ReadJson(const std::string& relative, const std::string& what);
   /// A text resource by name, as the game's text tables ask for it ("script.es" is
   /// assets/text/script.es).
   static std::optional<std::string> LoadText(const std::string& name);
