@@ -250,11 +250,7 @@ void CopyFields(Component& dst, const Component& src) {
   for (const FieldInfo* f : src.Type().AllFields()) f->copy(&dst, &src);
 }
 
-namespace {
-
-/// Copies `original` under `parent` (or at the root of the active scene); `place` may move the
-/// copy before any of its call-backs run.
-GameObject* CopyOf(GameObject* original, Transform* parent, const std::function<void(GameObject*)>& place) {
+GameObject* GameObject::CopyOf(GameObject* original, Transform* parent, const std::function<void(GameObject*)>& place) {
   if (!original) return nullptr;
   Engine* e = Engine::Current();
   Scene* scene = parent ? parent->gameObject()->scene() : (e ? e->scenes().activeScene() : nullptr);
@@ -270,11 +266,9 @@ GameObject* CopyOf(GameObject* original, Transform* parent, const std::function<
   }
   if (parent) root->transform().SetParent(parent, false);
   if (place) place(root);
-  GameObject::FinishLoadingCopy(created);
+  FinishLoading(created);
   return root;
 }
-
-}  // namespace
 
 GameObject* GameObject::Instantiate(GameObject* original, Transform* parent) { return CopyOf(original, parent, {}); }
 

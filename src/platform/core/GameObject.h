@@ -1,6 +1,7 @@
 // A named node of a scene: tag, layer, active flag, a transform and its components.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -99,12 +100,9 @@ class GameObject : public Object {
   static GameObject* CreateForLoading(const std::string& name, Scene* scene);
   /// Ends loading of `objects` (in creation order) and delivers Awake and OnEnable.
   static void FinishLoading(const std::vector<GameObject*>& objects);
-
- public:
-  /// FinishLoading for the copies that Instantiate makes.
-  static void FinishLoadingCopy(const std::vector<GameObject*>& objects) { FinishLoading(objects); }
-
- private:
+  /// Copies `original` under `parent` (or at the root of the active scene); `place` may move
+  /// the copy before any of its call-backs run.
+  static GameObject* CopyOf(GameObject* original, Transform* parent, const std::function<void(GameObject*)>& place);
   friend GameObject* CloneTree(GameObject*, Scene*, CopyMap&, std::vector<GameObject*>&,
                                std::vector<std::pair<Component*, Component*>>&);
   friend struct CopyMap;
