@@ -79,8 +79,9 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
     } else if (a == "--size") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
-      int w = 0, h = 0;
-      if (std::sscanf(v->c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
+      int w = 0, h = 0, used = 0;
+      if (std::sscanf(v->c_str(), "%dx%d%n", &w, &h, &used) != 2 || used != static_cast<int>(v->size()) || w < 64 ||
+          h < 64) {
         *error = "--size takes WIDTHxHEIGHT, not '" + *v + "'";
         return std::nullopt;
       }

@@ -127,7 +127,8 @@ TEST(CommandLine, FlagsAndTheirFaults) {
   } bad[] = {{{"--fremes", "3"}, "unknown option '--fremes'"},
              {{"--frames", "tres"}, "--frames takes a whole number"},
              {{"--seed"}, "--seed needs a value"},
-             {{"--size", "big"}, "--size takes WIDTHxHEIGHT"}};
+             {{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
+             {{"--size", "1280x720junk"}, "--size takes WIDTHxHEIGHT"}};
   for (auto& b : bad) {
     error.clear();
     EXPECT_FALSE(Application::Parse(b.args, &error));
