@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiMesh.h"
 
@@ -41,23 +42,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* body) {
-  std::string src = Gpu::IsGles() ? "#version 300 es\nprecision mediump float;\n" : "#version 330 core\n";
-  src += body;
-  GLuint s = glCreateShader(kind);
-  const char* p = src.c_str();
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log::Error(std::string("ui: interface shader does not compile: ") + log);
-  }
-  return s;
-}
-
 unsigned MakeTexture(int w, int h, GLenum internal, GLenum format, const void* pixels, bool mipmaps) {
   GLuint t = 0;
   glGenTextures(1, &t);
@@ -83,24 +67,12 @@ UiRenderer::UiRenderer() {
 }
 
 void UiRenderer::Create() {
-  GLuint vs = Compile(GL_VERTEX_SHADER, kVertexBody);
-  GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentBody);
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    Log::Error(std::string("ui: interface shader does not link: ") + log);
-  }
-  screenLoc_ = glGetUniformLocation(program_, "uScreen");
-  modeLoc_ = glGetUniformLocation(program_, "uMode");
-  texLoc_ = glGetUniformLocation(program_, "uTex");
+  shader_ = std::make_unique<Shader>("Hidden/Interface", std::string("#version 330 core\n") + kVertexBody,
+                                     std::string("#version 330 core\n") + kFragmentBody);
+  shader_->Compile();  // a failure is logged by the shader; drawing then does nothing
+  screenLoc_ = shader_->Location("uScreen");
+  modeLoc_ = shader_->Location("uMode");
+  texLoc_ = shader_->Location("uTex");
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -124,13 +96,13 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::ReleaseGpu() {
-  if (program_) glDeleteProgram(program_);
+  shader_.reset();
   if (vbo_) glDeleteBuffers(1, &vbo_);
   if (vao_) glDeleteVertexArrays(1, &vao_);
   if (white_) glDeleteTextures(1, &white_);
   for (auto& [atlas, t] : atlases_) glDeleteTextures(1, &t.name);
   atlases_.clear();
-  program_ = vbo_ = vao_ = white_ = 0;
+  vbo_ = vao_ = white_ = 0;
 }
 
 unsigned UiRenderer::FontTexture(const FontAtlas* atlas) {
@@ -145,7 +117,8 @@ unsigned UiRenderer::FontTexture(const FontAtlas* atlas) {
 void UiRenderer::Draw(const UiMesh& mesh, const Vec2& screen) {
   drawCalls_ = 0;
   if (mesh.vertices().empty() || !Gpu::Available()) return;
-  if (!program_) Create();
+  if (!vao_) Create();
+  if (!shader_ || shader_->failed()) return;
   GLboolean depth = glIsEnabled(GL_DEPTH_TEST), cull = glIsEnabled(GL_CULL_FACE), blend = glIsEnabled(GL_BLEND),
             scissor = glIsEnabled(GL_SCISSOR_TEST);
   GLboolean depthMask = GL_TRUE;
@@ -158,7 +131,7 @@ void UiRenderer::Draw(const UiMesh& mesh, const Vec2& screen) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
 
-  glUseProgram(program_);
+  shader_->Use();
   glUniform2f(screenLoc_, screen.x, screen.y);
   glUniform1i(texLoc_, 0);
   glActiveTexture(GL_TEXTURE0);

@@ -4,10 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "platform/core/Math.h"
 
 namespace engine {
+
+class Shader;
 
 class FontAtlas;
 class UiMesh;
@@ -32,7 +35,7 @@ class UiRenderer {
   void ReleaseGpu();
   unsigned FontTexture(const FontAtlas* atlas);
 
-  unsigned program_ = 0;
+  std::unique_ptr<Shader> shader_;  // the engine's shader class compiles it for GL or GLES
   unsigned vao_ = 0;
   unsigned vbo_ = 0;
   unsigned white_ = 0;
