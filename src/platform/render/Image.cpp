@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/DataDirectory.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -50,18 +51,12 @@ Image Image::LoadMemory(const uint8_t* data, size_t size, const std::string& whe
 }
 
 Image Image::LoadFile(const std::string& path) {
-  Image img;
-  int w = 0, h = 0, n = 0;
-  stbi_uc* px = stbi_load(path.c_str(), &w, &h, &n, 4);
-  if (!px) {
-    Log::Error("Image: " + path + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable"));
-    return img;
+  auto bytes = DataDirectory::ReadFile(path);
+  if (!bytes) {
+    Log::Error("Image: " + path + ": cannot be read");
+    return Image{};
   }
-  img.width = w;
-  img.height = h;
-  img.pixels.assign(px, px + static_cast<size_t>(w) * h * 4);
-  stbi_image_free(px);
-  return img;
+  return LoadMemory(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size(), path);
 }
 
 bool Image::SavePng(const std::string& path) const {
