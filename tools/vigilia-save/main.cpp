@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/ES_Anuncios_Personalizados.h"
-#include "core/ES_Datos.h"
-#include "core/ST_Datos.h"
-#include "core/ST_Volcado.h"
+#include "game/core/ES_Anuncios_Personalizados.h"
+#include "game/core/ES_Datos.h"
+#include "game/core/ST_Datos.h"
+#include "game/core/ST_Volcado.h"
 #include "platform/core/DataDirectory.h"
 
 namespace {

@@ -1,0 +1,128 @@
+// Text tables: language fallback, keys without case, replacement and the missing-text marker.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "game/core/TablaDeSubtitulos.h"
+#include "game/core/TablaDeTextos.h"
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Settings.h"
+#include "platform/core/SystemInfo.h"
+
+namespace {
+
+/// A private assets tree with the text resources a case needs.
+class Textos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("vigilia-text-" + std::to_string(::getpid()) + "-" +
+                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_ / "text");
+    std::filesystem::create_directories(dir_ / "data");
+    previous_ = engine::Resources::Root();
+    engine::Resources::SetRoot(dir_);
+    engine::DataDirectory::SetPath(dir_ / "data");
+  }
+  void TearDown() override {
+    engine::Resources::SetRoot(previous_);
+    engine::SystemInfo::OverrideLanguage("");
+    std::filesystem::remove_all(dir_);
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "text" / name) << text; }
+  std::filesystem::path dir_, previous_;
+};
+
+}  // namespace
+
+TEST_F(Textos, FallsBackToTheDefaultLanguage) {
+  Write("script.es", R"({"lines": [{"key": "sc-car-cargando", "line": ["Cargando..."]}]})");
+  TablaDeTextos t;
+  t.loadLanguage("en");  // no script.en here
+  EXPECT_EQ(t.GetLine("sc-car-cargando"), "Cargando...");
+  EXPECT_EQ(t.lang, "en");
+}
+
+TEST_F(Textos, AStoredLanguageThatIsNotACodeReadsTheDefault) {
+  Write("script.es", R"({"lines": [{"key": "k", "line": ["es"]}]})");
+  std::filesystem::create_directories(dir_ / "secret");
+  std::ofstream(dir_ / "secret" / "x.y") << R"({"lines": [{"key": "k", "line": ["leaked"]}]})";
+  TablaDeTextos t;
+  t.resourceFile = "script";
+  t.loadLanguage("/../../secret/x.y");
+  EXPECT_EQ(t.GetLine("k"), "es");
+}
+
+TEST_F(Textos, EmptyLanguageTriesTheSystemLanguageFirst) {
+  Write("script.es", R"({"lines": [{"key": "k", "line": ["es"]}]})");
+  Write("script.fr", R"({"lines": [{"key": "k", "line": ["fr"]}]})");
+  engine::SystemInfo::OverrideLanguage("fr");
+  TablaDeTextos t;
+  EXPECT_NE(t.LoadScriptFile("").find("\"fr\""), std::string::npos);
+  std::filesystem::remove(dir_ / "text" / "script.fr");
+  EXPECT_NE(t.LoadScriptFile("").find("\"es\""), std::string::npos);
+  std::filesystem::remove(dir_ / "text" / "script.es");
+  EXPECT_EQ(t.LoadScriptFile(""), "");
+}
+
+TEST_F(Textos, KeysIgnoreCaseAndLaterEntriesReplaceEarlierOnes) {
+  Write("script.es", R"({"lines": [
+      {"key": "sc-car-cargando", "line": ["uno"]},
+      {"key": "SC-CAR-CARGANDO", "line": ["dos", "tres"], "extra": 1},
+      {"key": "otra", "line": ["¡Añoranza!"]}]})");
+  TablaDeTextos t;
+  t.loadLanguage("es");
+  EXPECT_EQ(t.GetText("Sc-Car-Cargando"), (std::vector<std::string>{"dos", "tres"}));
+  EXPECT_EQ(t.GetLine("otra"), "¡Añoranza!");
+  // A second load adds and replaces, keeping what it does not mention.
+  Write("script.en", R"({"lines": [{"key": "otra", "line": ["Longing!"]}]})");
+  t.loadLanguage("en");
+  EXPECT_EQ(t.GetLine("otra"), "Longing!");
+  EXPECT_EQ(t.GetLine("sc-car-cargando"), "dos");
+}
+
+TEST_F(Textos, MissingKeysAndResourcesGiveTheMarker) {
+  TablaDeTextos t;
+  t.loadLanguage("es");  // nothing at all
+  EXPECT_EQ(t.GetText("sc-men-nada"), (std::vector<std::string>{"<color=#ff00ff>MISSING TEXT FOR 'sc-men-nada'</color>"}));
+  // A damaged resource is reported with its name and adds nothing.
+  Write("script.es", R"({"lines": [{"key": 3}]})");
+  std::vector<std::string> errors;
+  engine::Log::SetEcho(false);
+  int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view s) {
+    if (l == engine::LogLevel::Error) errors.emplace_back(s);
+  });
+  t.loadLanguage("es");
+  engine::Log::RemoveSink(sink);
+  engine::Log::SetEcho(true);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("text/script.es"), std::string::npos);
+  EXPECT_NE(errors[0].find("entry 0"), std::string::npos);
+  EXPECT_EQ(t.size(), 0u);
+}
+
+TEST_F(Textos, SubtitlesOnlyInEnglishAndMinusOneWhenAbsent) {
+  Write("subtitl.en", R"({"lines": [{"key": "Voz-Final", "line": ["I will find you."]}]})");
+  TablaDeSubtitulos s;
+  engine::Settings::SetString("prefsLanguage", "es");
+  s.Cargar();
+  EXPECT_EQ(s.GetText("Voz-Final"), std::vector<std::string>{"-1"});
+  engine::Settings::SetString("prefsLanguage", "en");
+  s.Cargar();
+  EXPECT_EQ(s.GetText("Voz-Final"), std::vector<std::string>{"I will find you."});
+  EXPECT_EQ(s.GetText("otra-voz"), std::vector<std::string>{"-1"});
+}
+
+TEST(TextosDelJuego, SpanishAndEnglishHoldTheSameKeys) {
+  // The shipped resources: every key in one language is in the other.
+  for (const char* key : {"sc-car-cargando", "dificultad-facil-n", "dificultad-extremo-t6", "dificultad-normal-t3"}) {
+    TablaDeTextos es, en;
+    es.loadLanguage("es");
+    en.loadLanguage("en");
+    EXPECT_TRUE(es.Contains(key)) << key;
+    EXPECT_TRUE(en.Contains(key)) << key;
+    EXPECT_NE(es.GetLine(key), en.GetLine(key)) << key;
+  }
+}
