@@ -1,4 +1,4 @@
-#include "core/ES_Tags.h"
+#include "game/core/ES_Tags.h"
 
 const std::string* const ES_Tags::Todos[23] = {
     &Default, &Jugador, &Enemigo, &Suelo, &Interactivo, &Nulo, &Estatico, &Llave,
