@@ -52,12 +52,20 @@ function(vigilia_executable name)
   vigilia_link_modules(${name} ${E_MODULES})
 endfunction()
 
-# The shared fixtures lie beside the checkout (CI lays them there); a checkout elsewhere falls
-# back to the workplace's copy.
-if(EXISTS ${CMAKE_SOURCE_DIR}/../shared/fixtures)
-  get_filename_component(VIGILIA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures ABSOLUTE)
-else()
-  set(VIGILIA_FIXTURES_DIR /work/shared/fixtures)
+# The shared fixtures lie beside the checkout (CI lays them there). A further work tree of the
+# same repository finds them beside the repository's main checkout.
+get_filename_component(VIGILIA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures ABSOLUTE)
+if(NOT EXISTS ${VIGILIA_FIXTURES_DIR})
+  execute_process(COMMAND git rev-parse --path-format=absolute --git-common-dir
+                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE vigilia_git_dir
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(vigilia_git_dir)
+    get_filename_component(vigilia_main_checkout ${vigilia_git_dir} DIRECTORY)
+    get_filename_component(VIGILIA_FIXTURES_DIR ${vigilia_main_checkout}/../shared/fixtures ABSOLUTE)
+  endif()
+endif()
+if(NOT EXISTS ${VIGILIA_FIXTURES_DIR})
+  message(WARNING "No shared fixtures beside the checkout (${VIGILIA_FIXTURES_DIR}); the tests that read them fail")
 endif()
 
 # One test executable per folder of tests/, linked against the modules it names.
@@ -71,7 +79,7 @@ function(vigilia_test name dir)
   target_compile_options(${name} PRIVATE ${VIGILIA_WARNINGS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   vigilia_link_modules(${name} ${T_MODULES})
-  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE vigilia_test_support GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
     "VIGILIA_ASSETS=${CMAKE_SOURCE_DIR}/assets;VIGILIA_FIXTURES=${VIGILIA_FIXTURES_DIR};ALSOFT_DRIVERS=null;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
 endfunction()

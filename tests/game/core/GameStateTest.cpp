@@ -10,13 +10,14 @@
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchPaths.h"
 
 namespace {
 
 struct Datos {
   std::filesystem::path dir;
   Datos() {
-    dir = std::filesystem::temp_directory_path() / ("vigilia-state-" + std::to_string(::getpid()));
+    dir = test::UniqueTestPath("vigilia-state");
     std::filesystem::remove_all(dir);
     engine::DataDirectory::SetPath(dir);
   }

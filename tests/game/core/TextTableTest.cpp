@@ -11,6 +11,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemInfo.h"
+#include "support/LogCapture.h"
+#include "support/ScratchPaths.h"
 
 namespace {
 
@@ -18,8 +20,7 @@ namespace {
 class Textos : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("vigilia-text-" + std::to_string(::getpid()) + "-" +
-                                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::UniqueTestPath("vigilia-text");
     std::filesystem::create_directories(dir_ / "text");
     std::filesystem::create_directories(dir_ / "data");
     previous_ = engine::Resources::Root();
@@ -89,14 +90,10 @@ TEST_F(Textos, MissingKeysAndResourcesGiveTheMarker) {
   EXPECT_EQ(t.GetText("sc-men-nada"), (std::vector<std::string>{"<color=#ff00ff>MISSING TEXT FOR 'sc-men-nada'</color>"}));
   // A damaged resource is reported with its name and adds nothing.
   Write("script.es", R"({"lines": [{"key": 3}]})");
-  std::vector<std::string> errors;
-  engine::Log::SetEcho(false);
-  int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view s) {
-    if (l == engine::LogLevel::Error) errors.emplace_back(s);
-  });
+  test::LogCapture log;
+  auto& errors = log.errors;
   t.loadLanguage("es");
-  engine::Log::RemoveSink(sink);
-  engine::Log::SetEcho(true);
+  log.Stop();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("text/script.es"), std::string::npos);
   EXPECT_NE(errors[0].find("entry 0"), std::string::npos);

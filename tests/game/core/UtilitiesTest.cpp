@@ -1,5 +1,5 @@
 // Shared utilities: shuffles, angles, snapping, tag searches and the foot point.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <gtest/gtest.h>
 
 #include "game/core/MetodosDeExtension.h"

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/UiModule.h"
+#include "support/ScratchPaths.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ class Activations : public engine::EngineModule {
 }  // namespace
 
 TEST(Menu, PlayAssignsTheChosenDifficultyAndLoadsTheComicOnce) {
-  auto dir = std::filesystem::temp_directory_path() / ("vigilia-menu-" + std::to_string(::getpid()));
+  auto dir = test::UniqueTestPath("vigilia-menu");
   std::filesystem::remove_all(dir);
   engine::DataDirectory::SetPath(dir);
   engine::Log::SetEcho(false);

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using test::ReceptorDeEventos;
@@ -171,12 +172,10 @@ TEST_F(AnimatorFixture, EventWithNoReceiverIsReportedOnce) {
   Animator* a = Make(kEnemigo);
   GameObject::Destroy(receptor_);
   engine_.Step(0);
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   engine_.StepSeconds(3.0f);
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("Golpe"), std::string::npos);
   EXPECT_NE(lines[0].find("Muñeca"), std::string::npos);
@@ -229,9 +228,8 @@ TEST_F(AnimatorFixture, PlayJumpsAtOnceAndRebindReturnsToTheStart) {
 }
 
 TEST(AnimatorController, FaultsAreReportedWithTheirPlace) {
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   auto c = AnimatorController::FromJson("roto", Json::parse(R"({
     "parameters": [{"name": "Estado", "type": "entero"}],
     "defaultState": "Nadie",
@@ -242,8 +240,7 @@ TEST(AnimatorController, FaultsAreReportedWithTheirPlace) {
                     {"from": "A", "to": "A", "conditions": [{"parameter": "Falta"}]},
                     {"from": "A", "to": "A"}]
   })"), "animations/roto.json");
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->states().size(), 1u);
   EXPECT_EQ(c->defaultState(), 0);
@@ -261,9 +258,8 @@ TEST(AnimatorController, FaultsAreReportedWithTheirPlace) {
 // A field of the wrong kind (a number where a name belongs) is a fault of the file like any
 // other: reported with its place, never thrown out of the object's start-up.
 TEST(AnimatorController, FieldsOfTheWrongKindAreReportedNotThrown) {
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   AnimatorControllerPtr c;
   EXPECT_NO_THROW(c = AnimatorController::FromJson("tipos", Json::parse(R"({
     "parameters": [{"name": "Estado", "type": 1}, {"name": "Abrir", "type": "trigger"}],
@@ -277,8 +273,7 @@ TEST(AnimatorController, FieldsOfTheWrongKindAreReportedNotThrown) {
                     {"from": "A", "to": "B", "conditions": [{"parameter": 5}]},
                     {"from": "A", "to": "B", "conditions": [{"parameter": "Abrir", "mode": 1}]}]
   })"), "animations/tipos.json"));
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->parameters().size(), 2u);
   EXPECT_EQ(c->states().size(), 2u);

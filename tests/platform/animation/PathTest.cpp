@@ -1,6 +1,6 @@
 // Paths of points and of Bezier curves: length, point and rotation at a distance, and the three
 // end-of-path behaviours; a follower flying one.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -132,16 +133,14 @@ TEST_F(PathFixture, FlagsOfTheWrongKindInAPathFileAreReported) {
   std::ofstream(dir / "animations/paths/torcida.json")
       << R"({"points": [[0, 0, 0], [1, 0, 0], [2, 0, 0]], "bezier": 1, "closed": "no"})";
   Resources::SetRoot(dir);
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   GameObject* o = GameObject::Create("Torcida");
   o->SetActive(false);
   auto* p = o->AddComponent<PathCurve>();
   p->asset = "torcida";
   EXPECT_NO_THROW(o->SetActive(true));
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   Resources::SetRoot(previous);
   std::filesystem::remove_all(dir);
   EXPECT_EQ(p->points.size(), 3u);

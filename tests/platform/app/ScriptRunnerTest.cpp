@@ -5,6 +5,7 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -93,12 +94,10 @@ TEST(Script, BadLinesFailWithTheirLineNumber) {
   };
   for (auto& c : cases) {
     ScriptedRun r;
-    std::vector<std::string> errors;
-    int sink = Log::AddSink([&](LogLevel l, std::string_view s) {
-      if (l == LogLevel::Error) errors.emplace_back(s);
-    });
+    test::LogCapture log;
+    auto& errors = log.errors;
     EXPECT_EQ(r.runner.RunText(std::string("frames 1\n") + c.line + "\nquit\n", "prueba.txt"), 1) << c.line;
-    Log::RemoveSink(sink);
+    log.Stop();
     ASSERT_FALSE(errors.empty()) << c.line;
     EXPECT_EQ(errors.back().rfind("prueba.txt:2: ", 0), 0u) << errors.back();
     EXPECT_NE(errors.back().find(c.says), std::string::npos) << errors.back();

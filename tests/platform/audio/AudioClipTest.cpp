@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -72,9 +73,8 @@ TEST(AudioClip, ReadsEveryWavSampleFormat) {
 }
 
 TEST(AudioClip, RefusesBrokenFilesWithAReason) {
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   std::vector<uint8_t> noData = Wav(1, 16, 1, 44100, {0.1f}, false);
   noData.resize(36);  // cut before the data chunk
   struct Case { const char* name; std::vector<uint8_t> bytes; const char* reason; };
@@ -96,8 +96,7 @@ TEST(AudioClip, RefusesBrokenFilesWithAReason) {
   EXPECT_EQ(AudioClip::Load("no/existe"), nullptr);
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("no/existe"), std::string::npos);
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
 }
 
 // The generator runs as part of the build, so a fresh clone has every clip the game asks for.

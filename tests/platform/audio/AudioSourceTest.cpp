@@ -7,6 +7,7 @@
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using test::AudioFixture;
@@ -216,13 +217,11 @@ TEST_F(AudioFixture, SceneBringsItsOwnMixerAndPlayersRouteByName) {
       {"name": "Perdida", "components": [{"type": "AudioSource", "playOnAwake": false,
                                           "outputAudioMixerGroup": "MezclaDeEscena/NoDescrito"}]}
     ]})";
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   std::string error;
   ASSERT_TRUE(engine_.scenes().LoadSceneFromJson("ConMezcla", scene, &error)) << error;
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   // The group named before the scene's mixers were read is the one they describe.
   auto* voz = GameObject::Find("Voz")->GetComponent<AudioSource>();
   ASSERT_NE(voz->outputAudioMixerGroup, nullptr);
@@ -247,14 +246,12 @@ TEST_F(AudioFixture, SceneBringsItsOwnMixerAndPlayersRouteByName) {
 // A description with a value of the wrong kind is reported with its place and the rest of the
 // mixer is still built; nothing is thrown out of the scene's start.
 TEST(AudioMixer, FieldsOfTheWrongKindAreReportedNotThrown) {
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   EXPECT_NO_THROW(AudioMixer::LoadMixers(Json::parse(R"({"MezclaTorcida": {"groups": [
       {"name": "Master"}, {"name": 7}, {"name": "Efectos", "parent": 1, "volume": -6}, {"name": "Voces"}]}})"),
                                          "scene 'Torcida' settings"));
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   AudioMixer* m = AudioMixer::Find("MezclaTorcida");
   ASSERT_NE(m, nullptr);
   ASSERT_EQ(m->groups().size(), 3u);
@@ -275,9 +272,8 @@ TEST_F(AudioFixture, ARefusedCallDoesNotSpoilTheNextVoice) {
   AudioClipPtr tone = test::Tone(0.5f);
   AudioSource* first = MakeSource(tone, {0, 0, 0}, 0.0f, true);
   first->Play();
-  std::vector<std::string> lines;
-  Log::SetEcho(false);
-  int sink = Log::AddSink([&](LogLevel, std::string_view l) { lines.emplace_back(l); });
+  test::LogCapture log;
+  auto& lines = log.lines;
   first->SetTime(10.0f);
   AudioSource* second = MakeSource(tone, {0, 0, 0}, 0.0f, true);
   second->Play();
@@ -285,8 +281,7 @@ TEST_F(AudioFixture, ARefusedCallDoesNotSpoilTheNextVoice) {
   first->volume = std::nanf("");
   engine_.StepFrames(1, 1.0f / 60);
   AudioSource::PlayClipAtPoint(tone, {0, 0, 1}, 1.0f, nullptr, 0.0f, 7.0f);
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   EXPECT_TRUE(secondPlays);
   EXPECT_EQ(audio_->playingOneShots(), 1);
   EXPECT_TRUE(lines.empty()) << lines.front();

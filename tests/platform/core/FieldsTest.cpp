@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestComponents.h"
+#include "support/LogCapture.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -29,24 +30,6 @@ const char* kScene = R"({
      "children": [{"id": "hinge", "name": "Hinge", "components": [{"type": "Recorder", "label": "h"}]}]}
   ]
 })";
-
-class QuietLog {
- public:
-  QuietLog() {
-    Log::SetEcho(false);
-    id_ = Log::AddSink([this](LogLevel l, std::string_view s) {
-      if (l == LogLevel::Error) errors.emplace_back(s);
-    });
-  }
-  ~QuietLog() {
-    Log::RemoveSink(id_);
-    Log::SetEcho(true);
-  }
-  std::vector<std::string> errors;
-
- private:
-  int id_;
-};
 
 }  // namespace
 
@@ -148,7 +131,7 @@ TEST(Fields, FaultySceneIsRefusedWholeAndTheRunningSceneStays) {
   Ref<GameObject> holder(GameObject::Find("Holder"));
   test::Calls().clear();
   for (const Case& c : cases) {
-    QuietLog log;
+    test::LogCapture log;
     std::string error;
     EXPECT_FALSE(engine.scenes().LoadSceneFromJson("Bad", c.json, &error)) << c.what;
     for (const std::string& m : c.mustMention) EXPECT_NE(error.find(m), std::string::npos) << c.what << ": " << error;

@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "support/ScratchPaths.h"
 
 using namespace engine;
 
@@ -17,7 +18,7 @@ namespace {
 struct TempAssets {
   std::filesystem::path dir;
   TempAssets() {
-    dir = std::filesystem::temp_directory_path() / ("vigilia-assets-" + std::to_string(::getpid()));
+    dir = test::UniqueTestPath("vigilia-assets");
     std::filesystem::create_directories(dir / "scenes");
     Write("scenes/Uno.json", R"({"objects": [{"name": "One", "components": [{"type": "Recorder", "label": "one"}]}]})");
     Write("scenes/Dos.json", R"({"objects": [{"name": "Two"}]})");

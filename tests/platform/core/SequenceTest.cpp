@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -146,15 +147,11 @@ TEST(Sequence, CannotStartOnAnInactiveObject) {
 TEST(Sequence, AFailedNestedSequenceStopsTheWholeSequence) {
   for (bool atOnce : {true, false}) {
     Fixture f;
-    std::vector<std::string> errors;
-    int sink = Log::AddSink([&](LogLevel l, std::string_view line) {
-      if (l == LogLevel::Error) errors.emplace_back(line);
-    });
-    Log::SetEcho(false);
+    test::LogCapture log;
+    auto& errors = log.errors;
     SequenceHandle h = f.s->StartSequence(f.s->CallsFailing(atOnce));
     f.engine.StepFrames(3);
-    Log::SetEcho(true);
-    Log::RemoveSink(sink);
+    log.Stop();
     // The steps after the failed one never run.
     EXPECT_EQ(f.s->log, std::vector<std::string>{"failing"}) << "atOnce " << atOnce;
     EXPECT_FALSE(h.Running());

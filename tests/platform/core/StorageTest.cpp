@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Log.h"
@@ -12,11 +11,13 @@
 #include "platform/core/Random.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemInfo.h"
+#include "support/LogCapture.h"
+#include "support/ScratchPaths.h"
 
 using namespace engine;
 
 TEST(Storage, SettingsAreKeptOnDiskAndSurviveARestart) {
-  auto dir = std::filesystem::temp_directory_path() / ("vigilia-settings-" + std::to_string(::getpid()));
+  auto dir = test::UniqueTestPath("vigilia-settings");
   std::filesystem::remove_all(dir);
   DataDirectory::SetPath(dir);
   EXPECT_EQ(Settings::GetString("prefsLanguage", "es"), "es");
@@ -68,23 +69,19 @@ TEST(RandomNumbers, WholeNumbersExcludeTheTopAndFractionsIncludeBothEnds) {
 }
 
 TEST(Storage, ALayerKeyThatIsNotANumberIsReportedAndRenamesNothing) {
-  auto dir = std::filesystem::temp_directory_path() / ("vigilia-project-" + std::to_string(::getpid()));
+  auto dir = test::UniqueTestPath("vigilia-project");
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "project.json") << R"({"layers": {"Suelo": "Piso", "9b": "Muro"}})";
   std::filesystem::path previous = engine::Resources::Root();
   std::string before0 = engine::ProjectSettings::LayerToName(0), before9 = engine::ProjectSettings::LayerToName(9);
-  std::vector<std::string> errors;
-  int sink = engine::Log::AddSink([&](engine::LogLevel l, std::string_view line) {
-    if (l == engine::LogLevel::Error) errors.emplace_back(line);
-  });
-  engine::Log::SetEcho(false);
+  test::LogCapture log;
+  auto& errors = log.errors;
   engine::Resources::SetRoot(dir);
   engine::ProjectSettings::Load();
   std::string after0 = engine::ProjectSettings::LayerToName(0), after9 = engine::ProjectSettings::LayerToName(9);
   engine::Resources::SetRoot(previous);
   engine::ProjectSettings::Load();
-  engine::Log::SetEcho(true);
-  engine::Log::RemoveSink(sink);
+  log.Stop();
   std::filesystem::remove_all(dir);
   EXPECT_EQ(after0, before0);
   EXPECT_EQ(after9, before9);

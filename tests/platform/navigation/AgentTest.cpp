@@ -5,6 +5,7 @@
 #include "NavTestLevels.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::navtest;
@@ -125,14 +126,10 @@ TEST_F(Agents, DestinationsThatCannotBeUsed) {
   EXPECT_TRUE(std::isinf(a->remainingDistance()));
   EXPECT_LT(glm::distance(a->transform().position(), Vec3(-5, 0, 0)), 0.1f);
 
-  std::vector<std::string> errors;
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) errors.emplace_back(line);
-  });
-  Log::SetEcho(false);
+  test::LogCapture log;
+  auto& errors = log.errors;
   NavMeshAgent* lost = Agent({40, 0, 40});
-  Log::SetEcho(true);
-  Log::RemoveSink(sink);
+  log.Stop();
   EXPECT_FALSE(lost->isOnNavMesh());
   ASSERT_EQ(errors.size(), 1u);  // once, naming the object
   EXPECT_NE(errors[0].find(lost->gameObject()->Path()), std::string::npos);

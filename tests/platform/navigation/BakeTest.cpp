@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavMeshBuilder.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::navtest;
@@ -117,14 +118,10 @@ TEST_F(Bakes, DamagedCacheFileIsBakedAgain) {
   EXPECT_FALSE(fromCache);
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 
-  std::vector<std::string> errors;
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) errors.emplace_back(line);
-  });
-  Log::SetEcho(false);
+  test::LogCapture log;
+  auto& errors = log.errors;
   auto again = NavMeshBuilder::BakeCached(g, {}, dir, &fromCache);
-  Log::SetEcho(true);
-  Log::RemoveSink(sink);
+  log.Stop();
   ASSERT_TRUE(again);
   EXPECT_FALSE(fromCache);
   ASSERT_EQ(errors.size(), 1u);
@@ -150,14 +147,10 @@ TEST_F(Bakes, CacheFileWithChangedBytesIsRefusedAndBakedAgain) {
     std::string bad = good;
     bad[at] = static_cast<char>(bad[at] ^ 0x5a);
     ASSERT_TRUE(DataDirectory::WriteFileAtomic(file, bad));
-    std::vector<std::string> errors;
-    const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-      if (level == LogLevel::Error) errors.emplace_back(line);
-    });
-    Log::SetEcho(false);
+    test::LogCapture log;
+    auto& errors = log.errors;
     auto again = NavMeshBuilder::BakeCached(g, {}, dir, &fromCache);
-    Log::SetEcho(true);
-    Log::RemoveSink(sink);
+    log.Stop();
     ASSERT_TRUE(again);
     EXPECT_FALSE(fromCache);
     ASSERT_EQ(errors.size(), 1u);
@@ -183,15 +176,11 @@ TEST_F(Bakes, SceneCollidersAndSettingsMakeTheMeshWhenTheSceneStarts) {
         "components": [ { "type": "NavMeshAgent", "speed": 4, "stoppingDistance": 0.3 } ] }
     ]
   })";
-  std::vector<std::string> errors;
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) errors.emplace_back(line);
-  });
-  Log::SetEcho(false);
+  test::LogCapture log;
+  auto& errors = log.errors;
   std::string error;
   const bool loaded = engine_->scenes().LoadSceneFromJson("Casa", scene, &error);
-  Log::SetEcho(true);
-  Log::RemoveSink(sink);
+  log.Stop();
   ASSERT_TRUE(loaded) << error;
   ASSERT_NE(world().mesh(), nullptr);
   EXPECT_FALSE(world().lastBuildFromCache());

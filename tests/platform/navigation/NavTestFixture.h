@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
@@ -14,16 +13,15 @@
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "support/RunUntil.h"
+#include "support/ScratchPaths.h"
 
 namespace engine::navtest {
 
 class NavFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("vigilia-nav-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" +
-                std::to_string(::getpid()));
+    dataDir_ = test::UniqueTestPath("vigilia-nav");
     std::filesystem::remove_all(dataDir_);
     DataDirectory::SetPath(dataDir_);
     engine_ = std::make_unique<Engine>();
@@ -61,11 +59,7 @@ class NavFixture : public ::testing::Test {
   /// Steps 60 Hz frames until `done` holds or `seconds` pass; true when it held.
   template <class F>
   bool RunUntil(float seconds, F done) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60.0f); ++frame) {
-      engine_->Step(1.0f / 60.0f);
-      if (done()) return true;
-    }
-    return false;
+    return test::RunUntil(*engine_, seconds, done);
   }
 
   std::unique_ptr<Engine> engine_;

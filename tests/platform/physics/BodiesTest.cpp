@@ -10,6 +10,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SpringJoint.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::physicstest;
@@ -289,11 +290,8 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
          {"type": "BoxCollider", "size": [0.2, 0.2, 0.2]}, {"type": "Rigidbody", "mass": 0}]}
     ]
   })";
-  std::vector<std::string> errors;
-  Log::SetEcho(false);
-  const int sink = Log::AddSink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) errors.emplace_back(line);
-  });
+  test::LogCapture log;
+  auto& errors = log.errors;
   std::string error;
   ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fields", scene, &error)) << error;
   Scene* s = engine_->scenes().activeScene();
@@ -304,8 +302,7 @@ TEST_F(Bodies, SceneFieldsBuildBodiesOnAMeshFloor) {
   EXPECT_EQ(body->mass, 3.0f);
   EXPECT_EQ(body->collisionDetection, CollisionDetection::Continuous);
   Run(3.0f);
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   // A massless simulated body is reported, by object and field, and falls with a safe mass; so
   // is the ramp's loose index, its triangle kept.
   ASSERT_EQ(errors.size(), 2u);

@@ -15,6 +15,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
+#include "support/RunUntil.h"
 
 namespace engine::physicstest {
 
@@ -67,11 +68,7 @@ class PhysicsTest : public ::testing::Test {
   void Run(float seconds) { engine_->StepSeconds(seconds, 1.0f / 60.0f); }
   template <class F>
   bool RunUntil(float seconds, F done) {
-    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-      engine_->Step(1.0f / 60.0f);
-      if (done()) return true;
-    }
-    return false;
+    return test::RunUntil(*engine_, seconds, done);
   }
 
   std::unique_ptr<Engine> engine_;

@@ -1,5 +1,5 @@
 // Broken picture, model and font files: named once in the log, never read again each frame.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Font.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -34,20 +35,15 @@ class BrokenAssets : public ::testing::Test {
     std::ofstream(dir_ / "fonts" / "Cortada.ttf", std::ios::binary) << head;
     previous_ = Resources::Root();
     Resources::SetRoot(dir_);
-    Log::SetEcho(false);
-    sink_ = Log::AddSink([this](LogLevel l, std::string_view s) {
-      if (l == LogLevel::Error) errors_.emplace_back(s);
-    });
   }
   void TearDown() override {
-    Log::RemoveSink(sink_);
-    Log::SetEcho(true);
+    log_.Stop();
     Resources::SetRoot(previous_);
   }
 
   std::filesystem::path dir_, previous_;
-  std::vector<std::string> errors_;
-  int sink_ = 0;
+  test::LogCapture log_;
+  std::vector<std::string>& errors_ = log_.errors;
 };
 
 }  // namespace
@@ -76,18 +72,15 @@ TEST(ObjModels, ACornerNamingAMissingCoordinateOrNormalIsAFault) {
   } cases[] = {{"f 1/-2 2/1 3/1"}, {"f 1/1 2/1 3/2"}, {"f 1//-2 2//1 3//1"}, {"f 1//1 2//1 3//5"}};
   const std::string head = "v 0 0 0\nv 1 0 0\nv 0 1 0\nvt 0 0\nvn 0 0 1\n";
   Log::SetEcho(false);
-  std::vector<std::string> errors;
-  int sink = Log::AddSink([&](LogLevel l, std::string_view s) {
-    if (l == LogLevel::Error) errors.emplace_back(s);
-  });
+  test::LogCapture log;
+  auto& errors = log.errors;
   for (const Case& c : cases) {
     errors.clear();
     EXPECT_EQ(Mesh::LoadObj(head + c.face + "\n", "indices.obj"), nullptr) << c.face;
     ASSERT_EQ(errors.size(), 1u) << c.face;
     EXPECT_NE(errors[0].find("indices.obj:6"), std::string::npos) << errors[0];
   }
-  Log::RemoveSink(sink);
-  Log::SetEcho(true);
+  log.Stop();
   EXPECT_NE(Mesh::LoadObj(head + "f 1/-1/-1 2/1/1 3/1/1\n", "indices.obj"), nullptr);
 }
 

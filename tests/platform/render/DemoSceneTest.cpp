@@ -1,7 +1,7 @@
 // The demonstration scene renders, and its screenshot shows what the scene's faults would
 // break: the ghost on a layer the camera leaves out is not drawn, and the glass at opacity 0
 // shows what is behind it.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <cstdlib>
 
 #include "RenderFixture.h"

@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
+#include "support/HiddenWindow.h"
 
 namespace test {
 
@@ -26,16 +27,9 @@ class RenderFixture : public ::testing::Test {
   static constexpr int kHeight = 120;
 
   void SetUp() override {
-    engine::Engine::Options o;
-    o.headless = false;
-    engine_ = std::make_unique<engine::Engine>(o);
-    engine::Window::Options wo;
-    wo.width = kWidth;
-    wo.height = kHeight;
-    wo.hidden = true;
-    wo.gles = gles_;
-    window_ = &engine_->GetModule<engine::Window>();
-    ASSERT_TRUE(window_->Open(wo)) << "no GL window (SDL_VIDEODRIVER=offscreen should give one)";
+    engine_ = test::MakeWindowedEngine();
+    window_ = test::OpenHiddenWindow(*engine_, kWidth, kHeight, gles_);
+    ASSERT_TRUE(window_) << "no GL window (SDL_VIDEODRIVER=offscreen should give one)";
     renderer_ = &engine_->GetModule<engine::Renderer>();
     ASSERT_TRUE(renderer_->active());
     engine_->scenes().CreateEmptyScene("Prueba");

@@ -1,6 +1,6 @@
 // What the screen shows: culling masks, opacity, lights, fog, picture buffers, clear settings,
 // draw order, picture effects and outlines, checked on read-back pixels.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <cmath>
 
 #include "RenderFixture.h"

@@ -1,11 +1,12 @@
 // Meshes, model files, shaders and pictures: what the renderer reads from assets/ and code.
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "RenderFixture.h"
+#include "support/LogCapture.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Material.h"
@@ -20,24 +21,6 @@ using namespace engine;
 using test::Near;
 
 namespace {
-class CaptureErrors {
- public:
-  CaptureErrors() {
-    Log::SetEcho(false);
-    id_ = Log::AddSink([this](LogLevel l, std::string_view s) {
-      if (l == LogLevel::Error) lines.emplace_back(s);
-    });
-  }
-  ~CaptureErrors() {
-    Log::RemoveSink(id_);
-    Log::SetEcho(true);
-  }
-  std::vector<std::string> lines;
-
- private:
-  int id_;
-};
-
 // Closed shapes: every edge is shared by exactly two triangles running it in opposite
 // directions, which is what consistent outward winding means.
 bool ClosedAndConsistent(const Mesh& m) {
@@ -99,14 +82,14 @@ TEST(Meshes, ObjModelsReadPolygonsAndReportFaults) {
   EXPECT_EQ(withNormals->vertices().size(), 3u) << "shared corners are not duplicated";
   EXPECT_NEAR(withNormals->vertices()[0].normal.z, 1.0f, 1e-5f);
 
-  CaptureErrors errors;
+  test::LogCapture log;
   EXPECT_EQ(Mesh::LoadObj("v 0 0 0\nv 1 0 0\nf 1 2 7\n", "roto.obj"), nullptr);
   EXPECT_EQ(Mesh::LoadObj("v 0 0\n", "corto.obj"), nullptr);
   EXPECT_EQ(Mesh::Find("no_existe"), nullptr);
-  ASSERT_EQ(errors.lines.size(), 3u);
-  EXPECT_NE(errors.lines[0].find("roto.obj:3"), std::string::npos) << errors.lines[0];
-  EXPECT_NE(errors.lines[1].find("corto.obj:1"), std::string::npos) << errors.lines[1];
-  EXPECT_NE(errors.lines[2].find("no_existe"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 3u);
+  EXPECT_NE(log.errors[0].find("roto.obj:3"), std::string::npos) << log.errors[0];
+  EXPECT_NE(log.errors[1].find("corto.obj:1"), std::string::npos) << log.errors[1];
+  EXPECT_NE(log.errors[2].find("no_existe"), std::string::npos);
 }
 
 TEST(Meshes, EveryModelFileLoads) {
@@ -134,10 +117,10 @@ TEST(Materials, ParametersByNameAndPictureNames) {
   m.SetTexture("_SecondaryTex", "generada");
   ASSERT_NE(m.GetTexture("_SecondaryTex"), nullptr);
   EXPECT_EQ(m.GetTexture("_SecondaryTex")->width(), 2);
-  CaptureErrors errors;
+  test::LogCapture log;
   m.SetTexture("_MainTex", "falta.png");
   EXPECT_EQ(m.GetTexture("_MainTex"), nullptr);
-  EXPECT_EQ(errors.lines.size(), 1u);
+  EXPECT_EQ(log.errors.size(), 1u);
 }
 
 TEST(Headless, ComponentsTakeSceneFieldsWithoutARenderer) {
@@ -198,7 +181,7 @@ class ShaderCompile : public test::RenderFixture, public ::testing::WithParamInt
 };
 
 TEST_P(ShaderCompile, EveryShaderCompiles) {
-  CaptureErrors errors;
+  test::LogCapture log;
   int count = 0;
   auto root = Resources::Path("shaders");
   for (auto& e : std::filesystem::recursive_directory_iterator(root)) {
@@ -210,12 +193,12 @@ TEST_P(ShaderCompile, EveryShaderCompiles) {
     ++count;
   }
   EXPECT_GE(count, 6);
-  for (auto& l : errors.lines) ADD_FAILURE() << l;
+  for (auto& l : log.errors) ADD_FAILURE() << l;
   // A broken program logs its name and is replaced by the error program, not a crash.
   Shader bad("Roto", "#version 330 core\nvoid main() { gl_Position = vec4(0); }\n", "#version 330 core\nnope\n");
   EXPECT_FALSE(bad.Compile());
-  ASSERT_EQ(errors.lines.size(), 1u);
-  EXPECT_NE(errors.lines[0].find("Roto"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("Roto"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAndEs, ShaderCompile, ::testing::Values(false, true),
@@ -246,7 +229,7 @@ TEST(Materials, SharedMaterialsReadTheirFile) {
   }
   const auto previous = Resources::Root();
   Resources::SetRoot(dir);
-  CaptureErrors errors;
+  test::LogCapture log;
   auto m = Material::Shared("Parpadeo");
   auto bad = Material::Shared("Roto");
   auto none = Material::Shared("NoHay");
@@ -256,8 +239,8 @@ TEST(Materials, SharedMaterialsReadTheirFile) {
   EXPECT_FLOAT_EQ(m->GetFloat("_Speed"), 2.0f);
   EXPECT_EQ(Material::Shared("Parpadeo"), m) << "one object per name";
   EXPECT_EQ(bad->shader, "Standard") << "a faulty file gives the default";
-  ASSERT_EQ(errors.lines.size(), 1u);
-  EXPECT_NE(errors.lines[0].find("Roto.json"), std::string::npos);
-  EXPECT_NE(errors.lines[0].find("colour"), std::string::npos);
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("Roto.json"), std::string::npos);
+  EXPECT_NE(log.errors[0].find("colour"), std::string::npos);
   EXPECT_EQ(none->shader, "Standard");
 }

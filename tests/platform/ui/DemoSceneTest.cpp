@@ -17,6 +17,7 @@
 #include "platform/ui/MovementStick.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
+#include "support/HiddenWindow.h"
 
 using namespace engine;
 
@@ -85,14 +86,9 @@ TEST(DemoScene, FingersReachTheButtonStickAndLookPad) {
 }
 
 TEST(DemoScene, DrawsTheLabelAndHalfTheRadialImage) {
-  Engine::Options o;
-  o.headless = false;
-  Engine engine(o);
-  Window::Options wo;
-  wo.width = 1280;
-  wo.height = 720;
-  wo.hidden = true;
-  ASSERT_TRUE(engine.GetModule<Window>().Open(wo));
+  auto windowed = test::MakeWindowedEngine();
+  Engine& engine = *windowed;
+  ASSERT_TRUE(test::OpenHiddenWindow(engine, 1280, 720));
   Renderer& renderer = engine.GetModule<Renderer>();
   ASSERT_TRUE(renderer.active());
   auto& ui = engine.GetModule<UiModule>();

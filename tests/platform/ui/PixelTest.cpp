@@ -18,6 +18,7 @@
 #include "platform/ui/Shadow.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
+#include "support/HiddenWindow.h"
 
 using namespace engine;
 
@@ -29,15 +30,8 @@ class Pixels : public ::testing::Test {
   static constexpr int kHeight = 360;  // half the reference resolution: one canvas unit is half a pixel
 
   void SetUp() override {
-    Engine::Options o;
-    o.headless = false;
-    engine_ = std::make_unique<Engine>(o);
-    Window::Options wo;
-    wo.width = kWidth;
-    wo.height = kHeight;
-    wo.hidden = true;
-    wo.gles = gles_;
-    ASSERT_TRUE(engine_->GetModule<Window>().Open(wo)) << "no GL window (SDL_VIDEODRIVER=offscreen should give one)";
+    engine_ = test::MakeWindowedEngine();
+    ASSERT_TRUE(test::OpenHiddenWindow(*engine_, kWidth, kHeight, gles_)) << "no GL window (SDL_VIDEODRIVER=offscreen should give one)";
     renderer_ = &engine_->GetModule<Renderer>();
     ASSERT_TRUE(renderer_->active());
     engine_->scenes().CreateEmptyScene("Prueba");

@@ -21,4 +21,27 @@ inline std::filesystem::path UniqueTestPath(const std::string& stem) {
   return std::filesystem::temp_directory_path() / name;
 }
 
+
+/// A scratch folder of the running test case, empty when made and removed with the object.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& stem) : path_(UniqueTestPath(stem)) {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+    std::filesystem::create_directories(path_);
+  }
+  ~ScratchDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path operator/(const std::filesystem::path& relative) const { return path_ / relative; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 }  // namespace test
