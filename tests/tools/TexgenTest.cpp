@@ -7,35 +7,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "TestPaths.h"
-#include "platform/core/Resources.h"
 #include "platform/render/Image.h"
+#include "support/Fixtures.h"
+#include "support/ScratchPaths.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::vector<std::string> CataloguedTextures() {
-  std::ifstream in(fs::path(VIGILIA_SOURCE_DIR) / "tools/texgen/catalogue.json");
+  std::ifstream in(fs::path(VIGILIA_TEST_SOURCE_DIR) / "tools/texgen/catalogue.json");
   const nlohmann::json j = nlohmann::json::parse(in);
   std::vector<std::string> names;
   for (const auto& t : j.at("textures")) names.push_back(t.at("name").get<std::string>());
   return names;
 }
 
-fs::path Generated(const std::string& name) {
-  return engine::Resources::Path("textures/generated/" + name + ".png");
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+fs::path Generated(const std::string& name) { return test::AssetsDir() / "textures/generated" / (name + ".png"); }
 
 /// How hard the picture changes from column x to column x + 1 (x = width - 1 is the wrap back
 /// to column 0). Each column is blurred along its length first, so fine grain does not hide a
@@ -104,32 +96,28 @@ TEST(Texgen, EveryCataloguedTextureIsBuiltAtTileSize) {
 
 // The catalogue the level is written against and the generator's own list name the same set.
 TEST(Texgen, GeneratorListMatchesTheCatalogue) {
-  const fs::path dir = test::UniqueTestPath("texgen-list");
-  const fs::path listing = dir.string() + ".txt";
-  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + dir.string() + "' --list > '" + listing.string() + "'").c_str()), 0);
+  const test::ScratchDir dir("texgen-list");
+  const fs::path listing = dir / "list.txt";
+  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + dir.path().string() + "' --list > '" + listing.string() + "'").c_str()), 0);
   std::set<std::string> listed;
   std::ifstream in(listing);
   for (std::string line; std::getline(in, line);)
     if (line.rfind("total", 0) != 0) listed.insert(line.substr(0, line.find(' ')));
   const std::vector<std::string> names = CataloguedTextures();
   EXPECT_EQ(listed, std::set<std::string>(names.begin(), names.end()));
-  fs::remove_all(dir);
-  fs::remove(listing);
 }
 
 TEST(Texgen, SameBytesOnEveryRun) {
-  const fs::path a = test::UniqueTestPath("texgen-a"), b = test::UniqueTestPath("texgen-b");
-  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + a.string() + "'").c_str()), 0);
-  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + b.string() + "'").c_str()), 0);
+  const test::ScratchDir a("texgen-a"), b("texgen-b");
+  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + a.path().string() + "'").c_str()), 0);
+  ASSERT_EQ(std::system((std::string(TEXGEN_TOOL) + " '" + b.path().string() + "'").c_str()), 0);
   for (const std::string& name : CataloguedTextures()) {
-    const std::string first = ReadAll(a / (name + ".png"));
+    const std::string first = test::ReadBytes(a / (name + ".png"));
     EXPECT_FALSE(first.empty()) << name;
-    EXPECT_TRUE(first == ReadAll(b / (name + ".png"))) << name << " differs between two runs";
+    EXPECT_TRUE(first == test::ReadBytes(b / (name + ".png"))) << name << " differs between two runs";
     // And the build's copy is the same picture, so a fresh clone shows what was reviewed.
-    EXPECT_TRUE(first == ReadAll(Generated(name))) << name << " in the assets folder is stale";
+    EXPECT_TRUE(first == test::ReadBytes(Generated(name))) << name << " in the assets folder is stale";
   }
-  fs::remove_all(a);
-  fs::remove_all(b);
 }
 
 TEST(Texgen, TexturesRepeatWithoutASeam) {
