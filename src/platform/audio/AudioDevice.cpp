@@ -4,7 +4,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/core/Log.h"
 
@@ -20,6 +24,34 @@ void SetUpContextDefaults() {
   alListenerf(AL_GAIN, 1.0f);
 }
 
+// While OpenAL tries its output back ends, each one that finds no sound card writes its own
+// lines (and the sound system's) to the standard error stream; with none there the player
+// would see a screenful before the game's one line. The stream is pointed at nothing for the
+// few milliseconds the device takes to open. The stream is the whole process's: a line another
+// thread wrote in that moment would be lost too, a price paid once, when the device opens.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
 }  // namespace
 
 AudioDevice* AudioDevice::Current() { return current; }
@@ -33,7 +65,11 @@ bool AudioDevice::MakeCurrent() {
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenOutput() {
-  ALCdevice* dev = alcOpenDevice(nullptr);
+  ALCdevice* dev = nullptr;
+  {
+    QuietStandardError quiet;
+    dev = alcOpenDevice(nullptr);
+  }
   if (!dev) {
     Log::Info("audio: no sound output device");
     return nullptr;

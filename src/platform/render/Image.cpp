@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,17 @@ void Image::Set(int x, int y, const Color& c) {
 Image Image::LoadMemory(const uint8_t* data, size_t size, const std::string& where) {
   Image img;
   int w = 0, h = 0, n = 0;
+  if (size > static_cast<size_t>(std::numeric_limits<int>::max())) {
+    Log::Error("Image: " + where + ": the file is too large to be a picture");
+    return img;
+  }
+  // The header says how large the picture is before anything is decoded: a huge one would take
+  // gigabytes (16384 on a side is 1 GB of pixels) for a texture no phone can hold.
+  if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
+    Log::Error("Image: " + where + ": " + std::to_string(w) + "x" + std::to_string(h) + " is larger than " +
+               std::to_string(kMaxSide) + " on a side");
+    return img;
+  }
   stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
   if (!px) {
     Log::Error("Image: " + where + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable"));

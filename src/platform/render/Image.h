@@ -10,6 +10,9 @@
 namespace engine {
 
 struct Image {
+  /// The largest side a picture file may have; larger ones are refused when read.
+  static constexpr int kMaxSide = 8192;
+
   int width = 0;
   int height = 0;
   /// width * height * 4 bytes, the first row is the top of the picture.
@@ -23,7 +26,8 @@ struct Image {
   Color At(int x, int y) const;
   void Set(int x, int y, const Color& c);
 
-  /// Reads a PNG (or any picture stb_image reads); an empty image and a logged error on fault.
+  /// Reads a PNG (or any picture stb_image reads); an empty image and a logged error on fault,
+  /// or when the picture is larger than kMaxSide on a side.
   static Image LoadFile(const std::string& path);
   static Image LoadMemory(const uint8_t* data, size_t size, const std::string& where);
   /// Writes a PNG; false (and a logged error) when the file cannot be written.

@@ -158,10 +158,12 @@ void Material::Apply(Shader& program) const {
   for (auto& f : floats) program.SetFloat(f.name, f.value);
   for (auto& c : colors) program.SetVec4(c.name, c.value.ToVec4());
   int unit = 0;
-  auto bind = [&](const std::string& uniform, TextureSource* src) {
+  // A picture that was named but is missing or unreadable shows as the checker, so the fault is
+  // seen; no picture at all samples white.
+  auto bind = [&](const std::string& uniform, TextureSource* src, bool named) {
     if (program.Location(uniform) < 0) return;
     unsigned tex = src ? src->glTexture() : 0;
-    if (!tex) tex = Texture::White()->glTexture();
+    if (!tex) tex = (named && !src ? Texture::Checker() : Texture::White())->glTexture();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, tex);
     program.SetInt(uniform, unit);
@@ -169,8 +171,8 @@ void Material::Apply(Shader& program) const {
   };
   bool mainInList = false;
   for (auto& t : textures) mainInList |= t.name == "_MainTex";
-  if (!mainInList) bind("_MainTex", GetTexture("_MainTex").get());
-  for (auto& t : textures) bind(t.name, (t.source ? t.source : ResolveTexture(t.texture)).get());
+  if (!mainInList) bind("_MainTex", GetTexture("_MainTex").get(), !texture.empty());
+  for (auto& t : textures) bind(t.name, (t.source ? t.source : ResolveTexture(t.texture)).get(), !t.texture.empty());
   glActiveTexture(GL_TEXTURE0);
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -244,19 +246,26 @@ std::shared_ptr<Mesh> Mesh::LoadObj(const std::string& text, const std::string& 
       std::vector<uint32_t> face;
       std::string tok;
       while (ls >> tok) {
-        int vi = 0, ti = 0, ni = 0;
-        size_t s1 = tok.find('/');
-        try {
-          vi = std::stoi(tok.substr(0, s1));
-          if (s1 != std::string::npos) {
-            size_t s2 = tok.find('/', s1 + 1);
-            std::string t = tok.substr(s1 + 1, s2 == std::string::npos ? std::string::npos : s2 - s1 - 1);
-            if (!t.empty()) ti = std::stoi(t);
-            if (s2 != std::string::npos && s2 + 1 < tok.size()) ni = std::stoi(tok.substr(s2 + 1));
+        // A corner is v, v/t, v//n or v/t/n; an index left out is 0 here, and one written as 0
+        // names nothing (indices count from 1, or back from -1).
+        int index[3] = {0, 0, 0};
+        size_t start = 0;
+        for (int part = 0; part < 3 && start <= tok.size(); ++part) {
+          size_t slash = tok.find('/', start);
+          std::string field = tok.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+          if (!field.empty() || part == 0) {
+            long value = 0;
+            auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
+            if (ec != std::errc() || end != field.data() + field.size() || value < INT_MIN || value > INT_MAX)
+              return fail("bad face corner '" + tok + "'");
+            if (value == 0) return fail("face corner '" + tok + "' has an index 0 (indices count from 1)");
+            index[part] = static_cast<int>(value);
           }
-        } catch (const std::exception&) {
-          return fail("bad face corner '" + tok + "'");
+          if (slash == std::string::npos) break;
+          if (part == 2) return fail("bad face corner '" + tok + "'");
+          start = slash + 1;
         }
+        const int vi = index[0], ti = index[1], ni = index[2];
         int v = resolve(vi, pos.size());
         int t = ti ? resolve(ti, uvs.size()) : -1;
         int n = ni ? resolve(ni, nor.size()) : -1;

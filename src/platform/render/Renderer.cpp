@@ -56,6 +56,9 @@ struct Renderer::DrawItem {
 
 namespace {
 
+// The edge search looks this many pixels out at most; a wider rim is drawn this wide.
+constexpr float kMaxOutlineWidth = 16.0f;
+
 std::set<std::string>& LoggedOnce() {
   static std::set<std::string> s;
   return s;
@@ -451,7 +454,8 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   // The mask and the edge search, the costly part on a software rasteriser, stay inside it.
   int x0 = vp.x + vp.z, y0 = vp.y + vp.w, x1 = vp.x, y1 = vp.y;
   for (Outline* o : Outline::All()) {
-    if (!o->isActiveAndEnabled() || o->width <= 0 || o->color.a <= 0) continue;
+    // Written so that a width that is not a number is skipped too.
+    if (!o->isActiveAndEnabled() || !(o->width > 0) || !(o->color.a > 0)) continue;
     for (MeshRenderer* r : o->gameObject()->GetComponentsInChildren<MeshRenderer>()) {
       if (!r->isActiveAndEnabled() || !cam.DrawsLayer(r->gameObject()->layer())) continue;
       auto* f = r->gameObject()->GetComponent<MeshFilter>();
@@ -468,11 +472,17 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
           break;
         }
         Vec2 ndc = Vec2(p) / p.w;
+        if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) {
+          behind = true;  // no box to trust: the whole viewport
+          break;
+        }
+        // Beyond the screen's edges the exact place does not matter, and it stays in int range.
+        ndc = glm::clamp(ndc, Vec2(-2.0f), Vec2(2.0f));
         smin = glm::min(smin, ndc);
         smax = glm::max(smax, ndc);
       }
       if (!behind && (smax.x < -1 || smax.y < -1 || smin.x > 1 || smin.y > 1)) continue;  // off screen
-      int pad = static_cast<int>(std::ceil(o->width)) + 2;
+      int pad = static_cast<int>(std::ceil(std::min(o->width, kMaxOutlineWidth))) + 2;
       if (behind) {
         x0 = vp.x, y0 = vp.y, x1 = vp.x + vp.z, y1 = vp.y + vp.w;
       } else {
@@ -509,8 +519,8 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   // The edge search reads up to the outline's width beyond the box: clear that far too, or
   // what an earlier frame or another camera left there shows as a stray rim.
   float reachWidth = 0;
-  for (const Item& it : items) reachWidth = std::max(reachWidth, it.outline->width);
-  const int reach = static_cast<int>(std::ceil(std::min(reachWidth, 16.0f))) + 1;
+  for (const Item& it : items) reachWidth = std::max(reachWidth, std::min(it.outline->width, kMaxOutlineWidth));
+  const int reach = static_cast<int>(std::ceil(reachWidth)) + 1;
   const int cx0 = std::max(0, x0 - reach), cy0 = std::max(0, y0 - reach);
   const int cx1 = std::min(outlineMask_->width(), x1 + reach), cy1 = std::min(outlineMask_->height(), y1 + reach);
   glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
@@ -526,7 +536,7 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   for (const Item& it : items) {
     if (it.outline->throughWalls) glDisable(GL_DEPTH_TEST);
     else glEnable(GL_DEPTH_TEST);
-    widest = std::max(widest, it.outline->width);
+    widest = std::max(widest, std::min(it.outline->width, kMaxOutlineWidth));
     maskShader->SetMat4("vg_Model", it.renderer->gameObject()->transform().localToWorldMatrix());
     maskShader->SetVec4("_OutlineColor", it.outline->color.ToVec4());
     if (it.mesh->Draw()) {
@@ -543,7 +553,7 @@ void Renderer::DrawOutlines(Camera& cam, RenderTexture& target, const glm::ivec4
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   edgeShader->Use();
-  edgeShader->SetFloat("_OutlineWidth", std::min(widest, 16.0f));
+  edgeShader->SetFloat("_OutlineWidth", widest);
   // The mask's pixels are the target's (it may be larger); the triangle covers the viewport:
   // map one onto the other.
   const float mw = static_cast<float>(outlineMask_->width()), mh = static_cast<float>(outlineMask_->height());

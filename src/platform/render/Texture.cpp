@@ -63,6 +63,17 @@ std::shared_ptr<Texture> Texture::White() {
   return white;
 }
 
+std::shared_ptr<Texture> Texture::Checker() {
+  static std::shared_ptr<Texture> checker = [] {
+    const int side = 8;
+    Image img(side, side);
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) img.Set(x, y, (x + y) % 2 ? Color(0, 0, 0, 1) : Color(1, 0, 1, 1));
+    return std::make_shared<Texture>(std::move(img), Filter::Nearest);
+  }();
+  return checker;
+}
+
 void Texture::SetImage(Image image) {
   image_ = image.empty() ? Image(1, 1, Color(1, 0, 1, 1)) : std::move(image);
   dirty_ = true;

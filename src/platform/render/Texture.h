@@ -26,6 +26,9 @@ class Texture : public TextureSource {
   static void Register(const std::string& name, std::shared_ptr<Texture> texture);
   /// A 1x1 white texture, what a material without a picture samples.
   static std::shared_ptr<Texture> White();
+  /// Magenta and black squares, drawn where a named picture is missing or unreadable so the
+  /// fault shows on screen.
+  static std::shared_ptr<Texture> Checker();
 
   const Image& image() const { return image_; }
   /// Replaces the pixels; the GPU copy is refreshed on next use.

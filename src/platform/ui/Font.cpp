@@ -3,12 +3,14 @@
 #include <stb_truetype.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/ui/FontValidator.h"
 
 namespace engine {
 
@@ -34,33 +36,49 @@ std::string ResolveFontPath(const std::string& name) {
   return {};
 }
 
-// stb_truetype trusts the file: a cut-off or empty one would be read past its end. The table
-// directory and every table it lists must lie inside the data.
-bool TablesInside(const std::vector<unsigned char>& d, int offset) {
-  auto u16 = [&](size_t p) { return static_cast<size_t>(d[p]) << 8 | d[p + 1]; };
-  auto u32 = [&](size_t p) { return u16(p) << 16 | u16(p + 2); };
-  if (offset < 0 || static_cast<size_t>(offset) + 12 > d.size()) return false;
-  const size_t tables = u16(static_cast<size_t>(offset) + 4), dir = static_cast<size_t>(offset) + 12;
-  if (tables == 0 || dir + 16 * tables > d.size()) return false;
-  for (size_t k = 0; k < tables; ++k) {
-    size_t start = u32(dir + 16 * k + 8), length = u32(dir + 16 * k + 12);
-    if (start > d.size() || length > d.size() - start) return false;
-  }
-  return true;
+// Every code point an atlas holds, in atlas order: printable ASCII, Latin-1, the extras.
+const std::vector<int>& PackedCodepoints() {
+  static const std::vector<int> all = [] {
+    std::vector<int> v;
+    for (int c = 32; c < 127; ++c) v.push_back(c);
+    for (int c = 160; c < 256; ++c) v.push_back(c);
+    v.insert(v.end(), std::begin(kExtraCodepoints), std::end(kExtraCodepoints));
+    return v;
+  }();
+  return all;
+}
+
+std::string Hex(int cp) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(cp));
+  return buf;
 }
 
 }  // namespace
 
-std::unique_ptr<Font> Font::Load(const std::string& path) {
+std::unique_ptr<Font> Font::Load(const std::string& path, std::string* why) {
+  auto refuse = [&](std::string text) -> std::unique_ptr<Font> {
+    if (why) *why = std::move(text);
+    return nullptr;
+  };
   std::ifstream in(path, std::ios::binary);
-  if (!in) return nullptr;
+  if (!in) return refuse("cannot be read");
   std::unique_ptr<Font> f(new Font());
   f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   f->impl_ = std::make_unique<Impl>();
   f->path_ = path;
-  if (f->data_.size() < 16) return nullptr;  // not even a font header
+  if (f->data_.size() < 16) return refuse("too short to be a font");
+  // The rasteriser trusts every count and offset of the file: each is checked first.
   int offset = stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
-  if (!TablesInside(f->data_, offset) || !stbtt_InitFont(&f->impl_->info, f->data_.data(), offset)) return nullptr;
+  std::string fault;
+  if (!FontValidator::Check(f->data_, offset, &fault)) return refuse(fault);
+  stbtt_fontinfo& info = f->impl_->info;
+  if (!stbtt_InitFont(&info, f->data_.data(), offset)) return refuse("not a font");
+  // The packer reads the metrics of whatever glyph the character map names.
+  for (int cp : PackedCodepoints())
+    if (int glyph = stbtt_FindGlyphIndex(&info, cp); glyph < 0 || glyph >= info.numGlyphs)
+      return refuse("the character map sends U+" + Hex(cp) + " to glyph " + std::to_string(glyph) + " of " +
+                    std::to_string(info.numGlyphs));
   return f;
 }
 
@@ -70,9 +88,10 @@ Font* Font::Get(const std::string& name) {
   // A font that failed once keeps falling back, not just the first time it is asked for.
   if (it != cache.end()) return it->second ? it->second.get() : (name.empty() ? nullptr : Get(""));
   std::string path = ResolveFontPath(name);
-  std::unique_ptr<Font> font = path.empty() ? nullptr : Load(path);
+  std::string why;
+  std::unique_ptr<Font> font = path.empty() ? nullptr : Load(path, &why);
   if (!font) {
-    Log::Error("ui: font '" + name + "' not found or unreadable" + (path.empty() ? "" : " (" + path + ")") +
+    Log::Error("ui: font '" + name + "' " + (path.empty() ? "not found" : "unreadable (" + path + ": " + why + ")") +
                (name.empty() ? "" : "; using the default font"));
     Font* fallback = name.empty() ? nullptr : Get("");
     cache[name] = nullptr;

@@ -18,8 +18,8 @@ class Font {
   /// A font by name: empty or "DejaVuSans" is the default; otherwise assets/fonts/NAME.ttf or
   /// the system's DejaVu folder. Null (logged) when the file is missing or unreadable.
   static Font* Get(const std::string& name = "");
-  /// Reads a font file; null when it is not a font.
-  static std::unique_ptr<Font> Load(const std::string& path);
+  /// Reads a font file; null when it is not a font or its tables are damaged (`why` says how).
+  static std::unique_ptr<Font> Load(const std::string& path, std::string* why = nullptr);
 
   /// The atlas for an em size in pixels (clamped to 4..256), built on first use.
   const FontAtlas& Atlas(int pixelSize);

@@ -493,3 +493,50 @@ TEST_P(RenderPixels, AMovedOutlineLeavesNoTraceWhereItsObjectWas) {
     EXPECT_EQ(diff, 0) << shift;
   }
 }
+
+// A width too large for any picture (or not a number at all) neither breaks the pass nor hides
+// the rim: it draws as the widest outline does.
+TEST_P(RenderPixels, AnOutlineWiderThanThePictureDrawsAsTheWidestOne) {
+  AddCamera({0, 0, -6});
+  MeshRenderer* box = AddShape("box", {0, 0, 0}, kRed);
+  Outline* outline = box->gameObject()->AddComponent<Outline>();
+  outline->color = kGreen;
+  outline->width = 16;
+  const Image widest = Frame();
+  outline->SetEnabled(false);
+  const Image none = Frame();
+  outline->SetEnabled(true);
+  struct Case {
+    float width;
+    const Image* want;
+  } cases[] = {{1e38f, &widest}, {INFINITY, &widest}, {1e9f, &widest}, {NAN, &none}, {-1e38f, &none}};
+  for (const Case& c : cases) {
+    outline->width = c.width;
+    Image img = Frame();
+    int diff = 0;
+    for (size_t k = 0; k < img.pixels.size(); ++k) diff += img.pixels[k] != c.want->pixels[k];
+    EXPECT_EQ(diff, 0) << "width " << c.width;
+  }
+}
+
+// A picture that is missing, unreadable or too large shows as magenta and black squares, not as
+// white: the fault is seen where it is.
+TEST_P(RenderPixels, AMissingPictureShowsTheChecker) {
+  Camera* cam = AddCamera({0, 0, -3});
+  MeshRenderer* quad = AddShape("quad", {0, 0, 0}, kWhite, {2, 2, 1});
+  quad->material().texture = "no_hay_tal_imagen";
+  Image shot = Frame();
+  int magenta = 0, black = 0, other = 0;
+  for (float x = -0.9f; x < 0.9f; x += 0.05f) {
+    Color c = PixelAt(shot, *cam, {x, 0.1f, 0});
+    if (Near(c, {1, 0, 1, 1})) ++magenta;
+    else if (Near(c, kBlack)) ++black;
+    else ++other;
+  }
+  EXPECT_GT(magenta, 3);
+  EXPECT_GT(black, 3);
+  EXPECT_LE(other, 4) << "only the squares' edges blend";
+  // No picture at all is plain white, as before.
+  quad->material().texture.clear();
+  EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0.1f, 0.1f, 0}), kWhite));
+}
