@@ -9,7 +9,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "TestPaths.h"
+#include "support/ScratchPaths.h"
 #include "platform/audio/AudioDevice.h"
 
 using namespace engine;
