@@ -8,7 +8,7 @@ void LanguageOverLine::Reflect(engine::TypeBuilder<LanguageOverLine>& t) {
 VG_REGISTER_RECORD(LanguageOverLine)
 
 std::optional<LanguageOverText> LanguageOverText::Parse(const std::string& text, const std::string& origin,
-                                                        std::string* error) {
+                                                        std::string* error, std::vector<std::string>* skipped) {
   engine::Json j = engine::Json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     *error = origin + ": bad JSON";
@@ -18,29 +18,32 @@ std::optional<LanguageOverText> LanguageOverText::Parse(const std::string& text,
     *error = origin + ": expected an object with an array \"lines\"";
     return std::nullopt;
   }
+  // One bad entry costs only itself: the rest of the language still shows.
+  auto skip = [&](std::string why) {
+    if (skipped) skipped->push_back(std::move(why) + "; entry skipped");
+  };
   LanguageOverText out;
   const engine::Json& lines = j["lines"];
   for (size_t i = 0; i < lines.size(); ++i) {
     const engine::Json& e = lines[i];
     std::string where = origin + ": entry " + std::to_string(i);
     if (!e.is_object() || !e.contains("key") || !e["key"].is_string()) {
-      *error = where + ": expected an object with a string \"key\"";
-      return std::nullopt;
+      skip(where + ": expected an object with a string \"key\"");
+      continue;
     }
     LanguageOverLine entry;
     entry.key = e["key"].get<std::string>();
+    bool good = true;
     if (e.contains("line")) {
-      if (!e["line"].is_array()) {
-        *error = where + " ('" + entry.key + "'): \"line\" must be an array of strings";
-        return std::nullopt;
+      good = e["line"].is_array();
+      for (size_t k = 0; good && k < e["line"].size(); ++k) {
+        good = e["line"][k].is_string();
+        if (good) entry.line.push_back(e["line"][k].get<std::string>());
       }
-      for (auto& l : e["line"]) {
-        if (!l.is_string()) {
-          *error = where + " ('" + entry.key + "'): \"line\" must be an array of strings";
-          return std::nullopt;
-        }
-        entry.line.push_back(l.get<std::string>());
-      }
+    }
+    if (!good) {
+      skip(where + " ('" + entry.key + "'): \"line\" must be an array of strings");
+      continue;
     }
     out.lines.push_back(std::move(entry));
   }

@@ -34,8 +34,13 @@ void EnsureLoaded() {
                " are damaged; starting from defaults");
     return;
   }
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.value().is_string()) s.values[it.key()] = it.value().get<std::string>();
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it.value().is_string())
+      s.values[it.key()] = it.value().get<std::string>();
+    else
+      Log::Error("Stored setting '" + it.key() + "' in " + DataDirectory::FilePath(kFile).string() +
+                 " is not a string; its default is used");
+  }
 }
 
 void Save() {

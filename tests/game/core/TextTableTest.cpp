@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/core/ES_EscenaCargando.h"
 #include "game/core/TablaDeSubtitulos.h"
 #include "game/core/TablaDeTextos.h"
 #include "platform/core/DataDirectory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
@@ -98,6 +101,91 @@ TEST_F(Textos, MissingKeysAndResourcesGiveTheMarker) {
   EXPECT_NE(errors[0].find("text/script.es"), std::string::npos);
   EXPECT_NE(errors[0].find("entry 0"), std::string::npos);
   EXPECT_EQ(t.size(), 0u);
+}
+
+// One bad entry costs only itself: the rest of the language stays, and the error names the
+// file and the key.
+TEST_F(Textos, ABadEntryIsSkippedWithItsKeyAndTheRestKept) {
+  Write("script.es", R"({"lines": [
+      {"key": "sc-men-jugar", "line": ["Jugar"]},
+      {"key": "sc-men-numero", "line": ["uno", 2]},
+      {"key": "sc-men-suelto", "line": "no es una lista"},
+      {"key": 7, "line": ["sin clave"]},
+      {"key": "sc-men-salir", "line": ["Salir"]}]})");
+  test::LogCapture log;
+  TablaDeTextos t;
+  t.loadLanguage("es");
+  log.Stop();
+  EXPECT_EQ(t.GetLine("sc-men-jugar"), "Jugar");
+  EXPECT_EQ(t.GetLine("sc-men-salir"), "Salir");
+  EXPECT_EQ(t.GetLine("sc-men-numero"), TablaDeTextos::Marker("sc-men-numero"));
+  EXPECT_EQ(t.size(), 2u);
+  ASSERT_EQ(log.errors.size(), 3u);
+  EXPECT_TRUE(log.HasError("text/script.es", "entry 1", "'sc-men-numero'"));
+  EXPECT_TRUE(log.HasError("text/script.es", "entry 2", "'sc-men-suelto'"));
+  EXPECT_TRUE(log.HasError("text/script.es", "entry 3"));
+}
+
+// Keys written with capitals find their entry for every letter the texts use, not only ASCII.
+TEST_F(Textos, KeysIgnoreCaseForAccentedLetters) {
+  struct Case {
+    const char* stored;
+    const char* asked;
+  } cases[] = {{"puerta-cañería-n", "PUERTA-CAÑERÍA-N"}, {"tía-d", "TÍA-D"},       {"pingüino-n", "PINGÜINO-N"},
+               {"sótano-n", "SÓTANO-N"},                 {"baúl-n", "BAÚL-N"},      {"café-n", "CAFÉ-N"},
+               {"árbol-n", "Árbol-n"},                   {"ωμέγα-n", "ΩΜΈΓΑ-N"},    {"дом-n", "ДОМ-N"}};
+  std::string text = R"({"lines": [)";
+  for (const Case& c : cases) text += std::string(R"({"key": ")") + c.stored + R"(", "line": [")" + c.stored + R"("]},)";
+  text.back() = ']';
+  Write("script.es", text + "}");
+  TablaDeTextos t;
+  t.loadLanguage("es");
+  for (const Case& c : cases) EXPECT_EQ(t.GetLine(c.asked), c.stored) << c.asked;
+  // Letters without a case partner, and bytes that are not text, are compared as written.
+  EXPECT_FALSE(t.Contains("puerta-cañeria-n"));
+  EXPECT_FALSE(t.Contains("caf\xC3-n"));
+}
+
+// A language whose resource is there but holds no text reads the default language instead, with
+// a line that names the empty file; an empty default leaves the markers.
+TEST_F(Textos, AnEmptyTextTableFallsBackToTheDefaultLanguage) {
+  Write("script.es", R"({"lines": [{"key": "sc-car-cargando", "line": ["Cargando..."]}]})");
+  for (const char* english : {"", " \n", R"({"lines": []})", "{ roto", R"({"lines": [{"key": 1}]})"}) {
+    Write("script.en", english);
+    test::LogCapture log;
+    TablaDeTextos t;
+    t.loadLanguage("en");
+    log.Stop();
+    EXPECT_EQ(t.GetLine("sc-car-cargando"), "Cargando...") << english;
+    ASSERT_EQ(log.errors.size(), 1u) << english;
+    EXPECT_TRUE(log.HasError("text/script.en")) << log.errors[0];
+  }
+  Write("script.es", "");
+  test::LogCapture log;
+  TablaDeTextos t;
+  t.loadLanguage("es");
+  log.Stop();
+  EXPECT_EQ(t.GetLine("sc-car-cargando"), TablaDeTextos::Marker("sc-car-cargando"));
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(log.HasError("text/script.es", "no text"));
+}
+
+// A stored language of the wrong kind is reported and the loader reads the default language.
+TEST_F(Textos, AStoredLanguageThatIsNotAStringGivesTheDefault) {
+  Write("script.es", R"({"lines": [{"key": "sc-car-cargando", "line": ["Cargando..."]}]})");
+  Write("script.en", R"({"lines": [{"key": "sc-car-cargando", "line": ["Loading..."]}]})");
+  std::ofstream(dir_ / "data" / "settings.json") << R"({"prefsLanguage": ["en"], "otro": "x"})";
+  engine::Settings::Reload();
+  test::LogCapture log;
+  engine::Engine engine;
+  engine.scenes().CreateEmptyScene("Carga");
+  auto* cargador = engine::GameObject::Create("Cargador")->AddComponent<ES_EscenaCargando>();
+  log.Stop();
+  EXPECT_EQ(cargador->lang, "es");
+  EXPECT_EQ(cargador->lines.GetLine("sc-car-cargando"), "Cargando...");
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_TRUE(log.HasError("prefsLanguage", "settings.json"));
+  EXPECT_EQ(engine::Settings::GetString("otro"), "x");
 }
 
 TEST_F(Textos, SubtitlesOnlyInEnglishAndMinusOneWhenAbsent) {
