@@ -16,18 +16,27 @@ class ST_Datos {
   enum class ERROR : int32_t { FicheroInexistente = 0 };
 
   static inline const std::string Extension = ".dat";
-  /// The code library the record classes are said to belong to. Readers bind by class name, so
-  /// it matters only to match the files the game has always written.
-  static inline const std::string libreria = "Juego, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  /// The code library the record classes are said to belong to, unless the game sets another.
+  static inline const std::string libreriaPorDefecto = "Juego, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+  /// How many damaged copies of one file are kept: NAME.dat.damaged, NAME.dat.damaged.1 .. .4.
+  static constexpr int copiasDañadas = 5;
+
+  /// The library name written into files that were not read from disk (a setting of the store).
+  /// Readers bind by class name, so it matters only to the programs that read the files.
+  static const std::string& libreria();
+  static void AsignarLibreria(const std::string& nombre);
 
   /// The application's private data directory.
   static std::string Ruta();
-  /// Writes `valor` inside a new Archivo to Ruta/llave.dat. The file is replaced atomically, so a
-  /// cut write leaves the previous one whole. False (and an error line) when it cannot be written.
+  /// Writes `valor` inside a new Archivo to Ruta/llave.dat, naming the library the loaded file
+  /// named (so a file another build wrote stays readable by it), else libreria(). The file is
+  /// replaced atomically, so a cut write leaves the previous one whole. False (and an error line)
+  /// when it cannot be written.
   template <class T>
   static bool Guardar(const std::string& llave, const T& valor);
   /// The record saved under `llave`. A missing file logs FicheroInexistente; a file that cannot be
-  /// read as a T is moved aside to llave.dat.damaged with an error line. Both give no record.
+  /// read as a T is moved aside to the next free llave.dat.damaged[.N] (the oldest copy dropped
+  /// when copiasDañadas are kept) with an error line naming both. Both give no record.
   template <class T>
   static std::optional<T> Cargar(const std::string& llave);
   /// True when Ruta/nombreFichero.dat exists. `extension` is ignored: the name is always
@@ -38,7 +47,7 @@ class ST_Datos {
   // The stream itself, shared with the save tool, which edits files anywhere.
   /// The whole stream for `valor`.
   template <class T>
-  static std::string Serializar(const T& valor, const std::string& nombreLibreria = libreria);
+  static std::string Serializar(const T& valor, const std::string& nombreLibreria = libreria());
   /// The T a stream holds; on failure the reason is in `error`. `nombreLibreria`, when given,
   /// receives the library name the record's class came from.
   template <class T>
@@ -58,21 +67,30 @@ class ST_Datos {
   /// Moves an unreadable save file aside, so that it can be looked at later and the next save
   /// starts clean.
   static void Apartar(const std::string& llave, const std::string& motivo);
+  /// The library name read with the file of `llave` (empty: none), kept for its next save.
+  static std::string& LibreriaLeida(const std::string& llave);
 };
 
 template <class T>
 bool ST_Datos::Guardar(const std::string& llave, const T& valor) {
-  std::string bytes = Serializar(valor);
+  // Replacing a file that was read keeps its library name; a new file gets the setting's.
+  const std::string& leida = LibreriaLeida(llave);
+  const bool reemplaza = !leida.empty() && Existe(llave, Extension);
+  std::string bytes = Serializar(valor, reemplaza ? leida : libreria());
   return !bytes.empty() && EscribirFichero(llave, bytes);
 }
 
 template <class T>
 std::optional<T> ST_Datos::Cargar(const std::string& llave) {
+  LibreriaLeida(llave).clear();
   std::optional<std::string> bytes = LeerFichero(llave);
   if (!bytes) return std::nullopt;
-  std::string error;
-  std::optional<T> valor = Deserializar<T>(*bytes, error);
-  if (!valor) Apartar(llave, error);
+  std::string error, nombreLibreria;
+  std::optional<T> valor = Deserializar<T>(*bytes, error, &nombreLibreria);
+  if (valor)
+    LibreriaLeida(llave) = nombreLibreria;
+  else
+    Apartar(llave, error);
   return valor;
 }
 
@@ -105,7 +123,7 @@ std::optional<T> ST_Datos::Deserializar(std::string_view bytes, std::string& err
   }
   if (nombreLibreria) {
     const std::string* nombre = lectura.document.FindLibrary(dato->LibraryId());
-    *nombreLibreria = nombre ? *nombre : libreria;
+    *nombreLibreria = nombre ? *nombre : libreria();
   }
   return valor;
 }

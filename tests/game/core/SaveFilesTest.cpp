@@ -2,6 +2,7 @@
 // first start, round trips, missing, damaged and foreign files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -137,7 +138,7 @@ TEST_F(SaveFiles, UnreadableFilesAreSetAsideAndTheFreshRecordIsUsed) {
   // ES_Datos without its first member, and with skinsPorObjeto of the wrong kind.
   auto withMember = [](bool drop) {
     engine::NrbfDocument doc;
-    int32_t lib = doc.NewLibrary(ST_Datos::libreria);
+    int32_t lib = doc.NewLibrary(ST_Datos::libreria());
     engine::NrbfObject& r = doc.NewClass("ES_Datos", lib);
     ES_Datos d;
     for (const auto& campo : ES_Datos::Campos()) campo.Escribir(doc, r, d);
@@ -194,6 +195,62 @@ TEST_F(SaveFiles, UnreadableFilesAreSetAsideAndTheFreshRecordIsUsed) {
   EXPECT_TRUE(anuncios.anunciosPersonalizados.activado);
   EXPECT_TRUE(Has("anuncios_personalizados.dat.damaged"));
   EXPECT_EQ(errors_.size(), 1u);
+}
+
+// Every damaged file is kept, in the order it went bad, up to the bound; past it the oldest
+// goes, and the error line names the copy made and the one dropped.
+TEST_F(SaveFiles, EveryDamagedCopyIsKeptUpToTheBound) {
+  auto copia = [](int i) { return i == 0 ? std::string("datos.dat.damaged") : "datos.dat.damaged." + std::to_string(i); };
+  const int bound = ST_Datos::copiasDañadas;
+  for (int n = 0; n < bound + 2; ++n) {
+    SCOPED_TRACE("damaged file " + std::to_string(n));
+    errors_.clear();
+    save_test::WriteBytes(File("datos.dat"), "partida rota " + std::to_string(n));
+    EXPECT_FALSE(ST_Datos::Cargar<ES_Datos>("datos"));
+    const int first = std::max(0, n + 1 - bound);  // the oldest still kept
+    for (int i = 0; i < bound; ++i) {
+      const int held = first + i;
+      if (held <= n)
+        EXPECT_EQ(Saved(copia(i)), "partida rota " + std::to_string(held)) << copia(i);
+      else
+        EXPECT_FALSE(Has(copia(i))) << copia(i);
+    }
+    EXPECT_FALSE(Has(copia(bound)));
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_NE(errors_[0].find("moved aside to " + File(copia(std::min(n, bound - 1))).string()), std::string::npos)
+        << errors_[0];
+    EXPECT_EQ(errors_[0].find("dropped") != std::string::npos, n >= bound) << errors_[0];
+  }
+}
+
+// The library name is a setting of the store, and a file keeps the name it was read with when
+// it is saved again, so a file another build wrote stays readable by that build.
+TEST_F(SaveFiles, TheLibraryNameIsASettingAndALoadedFileKeepsItsOwn) {
+  auto libraryOf = [this](const std::string& name) {
+    std::string error, library;
+    EXPECT_TRUE(ST_Datos::Deserializar<ES_Datos>(Saved(name), error, &library)) << error;
+    return library;
+  };
+  const std::string otra = "Vigilia.Otra, Version=1.2.3.4, Culture=neutral, PublicKeyToken=null";
+  save_test::WriteBytes(File("datos.dat"), ST_Datos::Serializar(ES_Datos{}, otra));
+  {
+    ES_Datos_Controlador controlador;
+    controlador.Inicializar();
+    controlador.Registrar_Logro_Desbloqueado(2);
+  }
+  EXPECT_EQ(libraryOf("datos.dat"), otra);
+
+  const std::string propia = "Vigilia, Version=2.0.0.0, Culture=neutral, PublicKeyToken=null";
+  ST_Datos::AsignarLibreria(propia);
+  std::filesystem::remove(File("datos.dat"));
+  {
+    ES_Datos_Controlador controlador;
+    controlador.Inicializar();  // no file: the fresh record is written
+  }
+  EXPECT_EQ(libraryOf("datos.dat"), propia);
+  ST_Datos::AsignarLibreria("");
+  EXPECT_EQ(ST_Datos::libreria(), ST_Datos::libreriaPorDefecto);
+  EXPECT_TRUE(errors_.empty());
 }
 
 // The write goes to a temporary file renamed over the old one: when it cannot be made the last
