@@ -10,11 +10,6 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/UiImage.h"
 
-std::mt19937& ST_Utilidades::r() {
-  static std::mt19937 gen(static_cast<uint32_t>(engine::Random::Generator()()));
-  return gen;
-}
-
 std::optional<engine::Vec3> ST_Utilidades::PosicionDePies(const engine::Vec3& vector, bool aumentarDistanciaVertical) {
   uint32_t mask = engine::ProjectSettings::GetMask({ES_Tags::Estatico, ES_Tags::Escalera});
   engine::Vec3 origin = vector;

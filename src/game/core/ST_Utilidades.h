@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <optional>
-#include <random>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -18,27 +17,27 @@ class UiImage;
 }  // namespace engine
 
 struct ST_Utilidades {
-  /// The shared generator of the shuffles: seeded once, from the engine's generator (which is
-  /// seeded from the clock unless a run gives a seed), so seeded runs repeat exactly.
-  static std::mt19937& r();
-
   /// The walkable point under `vector` (raised 0.1), or none over a hole or far from the mesh.
   static std::optional<engine::Vec3> PosicionDePies(const engine::Vec3& vector, bool aumentarDistanciaVertical);
+
+  // Every draw comes from the engine's one generator, so a run given --seed repeats exactly.
 
   /// Fisher-Yates from the end; draws nothing for fewer than two elements.
   template <class T>
   static void Mezclar(std::vector<T>& lista) {
     size_t n = lista.size();
     while (n > 1) {
-      size_t k = std::uniform_int_distribution<size_t>(0, n - 1)(r());
+      const auto k = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(n)));
       --n;
       std::swap(lista[k], lista[n]);
     }
   }
 
-  /// One element picked uniformly.
+  /// One element picked uniformly; nothing (and no draw) for an empty list, the caller says
+  /// what that means for it.
   template <class T>
-  static const T& Random(const std::vector<T>& array) {
+  static std::optional<T> Random(const std::vector<T>& array) {
+    if (array.empty()) return std::nullopt;
     return array[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(array.size())))];
   }
 

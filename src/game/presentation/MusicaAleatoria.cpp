@@ -17,6 +17,6 @@ void MusicaAleatoria::Start() {
                        "; the scene stays without music");
     return;
   }
-  fuente->clip = ST_Utilidades::Random(canciones);
+  fuente->clip = ST_Utilidades::Random(canciones).value_or(nullptr);
   fuente->Play();
 }

@@ -59,5 +59,5 @@ engine::AudioClipPtr Sonidos::Aleatorio(const std::vector<engine::AudioClipPtr>&
     engine::Log::Error("Sonidos on '" + gameObject()->Path() + "': a clip list to pick from is empty");
     return nullptr;
   }
-  return ST_Utilidades::Random(lista);
+  return ST_Utilidades::Random(lista).value_or(nullptr);
 }

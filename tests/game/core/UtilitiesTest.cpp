@@ -1,5 +1,4 @@
 // Shared utilities: shuffles, angles, snapping, tag searches and the foot point.
-#include "support/ScratchPaths.h"
 #include <gtest/gtest.h>
 
 #include "game/core/MetodosDeExtension.h"
@@ -8,19 +7,43 @@
 #include "platform/core/Scene.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "support/ScratchPaths.h"
 
 TEST(ST_Utilidades, MezclarKeepsTheElementsAndDrawsNothingForShortLists) {
   std::vector<int> empty, one{7};
-  std::mt19937 before = ST_Utilidades::r();
+  const std::mt19937_64 before = engine::Random::Generator();
   ST_Utilidades::Mezclar(empty);
   ST_Utilidades::Mezclar(one);
   EXPECT_EQ(one, std::vector<int>{7});
-  EXPECT_TRUE(before == ST_Utilidades::r());  // no number was drawn
+  EXPECT_TRUE(before == engine::Random::Generator());  // no number was drawn
   std::vector<int> many{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   ST_Utilidades::Mezclar(many);
   std::vector<int> sorted = many;
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+}
+
+// Shuffles and picks draw from the engine's seeded generator: the same seed gives the same
+// order and the same pick, and an empty list gives nothing instead of reading past its end.
+TEST(ST_Utilidades, ShufflesAndPicksRepeatWithTheSeedAndAnEmptyListGivesNothing) {
+  auto run = [] {
+    std::vector<int> lista{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    ST_Utilidades::Mezclar(lista);
+    lista.push_back(*ST_Utilidades::Random(lista));
+    return lista;
+  };
+  engine::Random::Seed(1234);
+  const std::vector<int> first = run();
+  engine::Random::Seed(1234);
+  EXPECT_EQ(run(), first);
+  engine::Random::Seed(4321);
+  EXPECT_NE(run(), first);
+
+  const std::mt19937_64 before = engine::Random::Generator();
+  EXPECT_FALSE(ST_Utilidades::Random(std::vector<engine::AudioClipPtr>{}).has_value());
+  EXPECT_FALSE(ST_Utilidades::Random(std::vector<int>{}).has_value());
+  EXPECT_TRUE(before == engine::Random::Generator());
+  EXPECT_EQ(ST_Utilidades::Random(std::vector<int>{42}), 42);
 }
 
 TEST(ST_Utilidades, AnguloAndAdaptar) {
