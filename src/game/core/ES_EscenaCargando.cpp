@@ -53,6 +53,11 @@ engine::Sequence ES_EscenaCargando::Cargar(std::string escena) {
       // Only reached when the load failed: a finished load replaced this scene, and this
       // sequence with it. Another request may then try again.
       _enProceso = false;
+      const auto later = engine::Engine::Current()->scenes().pendingLoad();
+      if (later && later != op) co_return;  // a later load took its place and is under way
+      if (engine::GameObject* screen = contenedor.Get()) screen->SetActive(false);
+      engine::Log::Error("ES_EscenaCargando on '" + gameObject()->Path() + "': scene '" + escena +
+                         "' could not be loaded (" + op->error() + "); the loading screen is taken down");
       co_return;
     }
     if (engine::ProgressBar* bar = barraCargando.Get()) bar->SetValue(ValorDeBarra(op->progress()));

@@ -41,6 +41,14 @@ void ES_EstadoJuego::OnDestroy() {
   }
 }
 
+void ES_EstadoJuego::AsegurarEstadoJuego() {
+  if (estadoJuego || !engine::Engine::Current()) return;
+  engine::GameObject* objeto = engine::GameObject::Create("EstadoJuego");
+  // The catalogue first: the game state looks for it when it wakes.
+  objeto->AddComponent<ES_Datos_Contenido>();
+  objeto->AddComponent<ES_EstadoJuego>();
+}
+
 void ES_EstadoJuego::InicializarEstadoJuego() {
   if (auto* e = engine::Engine::Current()) datosContenido_ = e->scenes().FindObjectOfType<ES_Datos_Contenido>();
 }

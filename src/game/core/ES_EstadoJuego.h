@@ -32,6 +32,11 @@ class ES_EstadoJuego : public engine::Component {
   /// The saved unlocks, read from disk on first use. Every reader goes through here.
   ES_Datos_Controlador& DatosControlador();
 
+  /// Makes the game state, on a persistent object "EstadoJuego" with the content catalogue, as
+  /// the start-up scene holds it, when no scene has made one: a run started at a later scene
+  /// (the game scene on its own) plays at Fantasma and keeps its saves like any other.
+  static void AsegurarEstadoJuego();
+
   void InicializarEstadoJuego();
   void AsignarDificultad(Dificultad d) { dificultad = d; }
   void AsignarPreferenciaDelEnemigo(PreferenciasEnemigo p) { preferenciasEnemigo = p; }

@@ -95,7 +95,7 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
   return o;
 }
 
-int Application::Run(const Options& options) {
+int Application::Run(const Options& options, const StartHook& onStart) {
   if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
   if (!options.dataDir.empty()) DataDirectory::SetPath(options.dataDir);
   if (options.seed) Random::Seed(*options.seed);
@@ -140,6 +140,7 @@ int Application::Run(const Options& options) {
     return 1;
   }
   Log::Info("Started at scene " + first + " (seed " + std::to_string(Random::CurrentSeed()) + ")");
+  if (onStart) onStart(engine);
 
   long framesRun = 0;
   auto frame = [&](float dt) {
@@ -176,7 +177,7 @@ int Application::Run(const Options& options) {
   return code != 0 ? code : engine.exitCode();
 }
 
-int Application::Main(int argc, char** argv) {
+int Application::Main(int argc, char** argv, const StartHook& onStart) {
   std::vector<std::string> args(argv + 1, argv + argc);
   std::string error;
   auto options = Parse(args, &error);
@@ -188,7 +189,7 @@ int Application::Main(int argc, char** argv) {
     std::fputs(Usage().c_str(), stdout);
     return 0;
   }
-  return Run(*options);
+  return Run(*options, onStart);
 }
 
 }  // namespace engine

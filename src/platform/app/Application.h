@@ -1,11 +1,14 @@
 // The vigilia command line: flags, the window or headless main loop, and scripted runs.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class Engine;
 
 class Application {
  public:
@@ -26,10 +29,14 @@ class Application {
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
 
+  /// Called once the first scene is loaded, before the first frame and the script: the program
+  /// puts in place what every run needs, whatever scene it starts at.
+  using StartHook = std::function<void(Engine&)>;
+
   /// Runs the game with the given options; returns the process exit code.
-  static int Run(const Options& options);
+  static int Run(const Options& options, const StartHook& onStart = {});
   /// The whole program: parse, run, exit code (2 for a bad flag).
-  static int Main(int argc, char** argv);
+  static int Main(int argc, char** argv, const StartHook& onStart = {});
 };
 
 }  // namespace engine

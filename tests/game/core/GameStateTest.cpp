@@ -10,6 +10,7 @@
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "support/LogCapture.h"
 #include "support/ScratchPaths.h"
 
 namespace {
@@ -83,4 +84,26 @@ TEST(ES_EscenaCargando, BarValueIsClampedAndFullAtNinetyPercent) {
     float progress, bar;
   } cases[] = {{0, 0}, {0.45f, 0.5f}, {0.9f, 1}, {1, 1}, {-0.5f, 0}};
   for (auto& c : cases) EXPECT_FLOAT_EQ(ES_EscenaCargando::ValorDeBarra(c.progress), c.bar) << c.progress;
+}
+
+// A load that fails (a scene that does not exist) takes the loading screen down again, so the
+// scene under it is usable, says why, and lets the next request try.
+TEST(ES_EscenaCargando, AFailedLoadTakesTheLoadingScreenDownAndSaysWhy) {
+  Datos datos;
+  engine::Engine engine;
+  ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Menu", R"({"objects": [
+    {"name": "Cargador", "components": [{"type": "ES_EscenaCargando", "contenedor": "pantalla"}]},
+    {"id": "pantalla", "name": "PantallaCarga", "active": false}]})"));
+  auto* cargador = engine.scenes().FindObjectOfType<ES_EscenaCargando>();
+  ASSERT_NE(cargador, nullptr);
+  engine::GameObject* pantalla = engine::GameObject::Find("PantallaCarga");
+  test::LogCapture log;
+  cargador->CargarEscenaAsyncronica("EscenaQueNoExiste");
+  EXPECT_TRUE(pantalla->activeSelf());
+  engine.StepFrames(3);
+  log.Stop();
+  EXPECT_EQ(engine.scenes().activeScene()->name(), "Menu");
+  EXPECT_FALSE(pantalla->activeSelf());
+  EXPECT_FALSE(cargador->_enProceso);
+  EXPECT_TRUE(log.HasError("ES_EscenaCargando", "Cargador", "EscenaQueNoExiste", "loading screen"));
 }
