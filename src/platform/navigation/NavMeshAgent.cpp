@@ -316,6 +316,11 @@ void NavMeshAgent::Advance(float dt, NavMesh& mesh) {
   corridor_->movePosition(&next.x, mesh.query(), &filter);
   const float* pos = corridor_->getPos();
   position_ = Vec3(pos[0], pos[1], pos[2]);
+  // The corridor keeps the old height when the new point lies on its polygon's rim (an agent
+  // sliding along the side of a ramp): take the surface height there instead.
+  float surface[3];
+  if (dtStatusSucceed(mesh.query()->closestPointOnPoly(corridor_->getFirstPoly(), &position_.x, surface, nullptr)))
+    position_.y = surface[1];
   cornersFresh_ = false;
 }
 

@@ -244,6 +244,7 @@ Vec3 FirstPersonController::Travel(const Vec3& startFeet, const Vec3& horizontal
     bool hit = false;
     bool walkable = false;
     Vec3 feet;
+    Vec3 normal{0, 1, 0};
     float contactY = 0;  // height of what the capsule came down on
   };
   auto land = [&](const Vec3& from, float down) {
@@ -254,6 +255,7 @@ Vec3 FirstPersonController::Travel(const Vec3& startFeet, const Vec3& horizontal
     if (!hit.hit) return l;
     l.hit = true;
     l.contactY = hit.point.y;
+    l.normal = hit.normal;
     l.feet = from - up * std::max(0.0f, down * hit.fraction - skin);
     l.walkable = standable(hit, l.feet);
     return l;
@@ -268,6 +270,19 @@ Vec3 FirstPersonController::Travel(const Vec3& startFeet, const Vec3& horizontal
     lift = hit.hit ? std::max(0.0f, stepHeight * hit.fraction - skin) : stepHeight;
   }
   Vec3 moved = slide(feet + up * lift, horizontal);
+  if (lift > 0) {
+    // The lifted capsule may meet what the standing one passes under (a lintel, a low slab):
+    // then the plain move at floor height gets further and is the one taken.
+    auto progress = [&](const Vec3& p) { return glm::dot(Vec3(p.x - feet.x, 0, p.z - feet.z), horizontal); };
+    const float wanted = glm::dot(horizontal, horizontal);
+    if (progress(moved) < wanted * 0.999f) {
+      Vec3 plain = slide(feet, horizontal);
+      if (progress(plain) > progress(moved) + 1e-6f) {
+        moved = plain;
+        lift = 0;
+      }
+    }
+  }
   Landing l = land(moved, lift + snap + fall);
   const bool tooHigh = l.hit && l.contactY > feet.y + stepHeight + 0.01f;
   if (lift > 0 && l.hit && (!l.walkable || tooHigh) && l.feet.y > feet.y + 1e-3f) {
@@ -281,6 +296,15 @@ Vec3 FirstPersonController::Travel(const Vec3& startFeet, const Vec3& horizontal
     moved = slide(l.hit ? l.feet : moved, up * vertical);
     grounded_ = false;
     return moved;
+  }
+  if (l.hit && !l.walkable && !grounded_) {
+    // Ground steeper than the slope limit holds nothing up: the fall goes on along it, the part
+    // of it that runs into the surface taken away, until the capsule reaches ground it can stand
+    // on. The fall speed is kept, so the slide speeds up under gravity.
+    const Vec3 down = -up * std::max(fall, 1e-4f);
+    const Vec3 along = down - l.normal * glm::dot(down, l.normal);
+    grounded_ = false;
+    return slide(l.feet, along);
   }
   if (l.hit) {
     grounded_ = l.walkable;

@@ -57,6 +57,7 @@ struct BodyRecord final : PhysicsObjectInfo {
   std::array<bool, 3> freezePosition{}, freezeRotation{};
   int detection = 0;
   bool hasMove = false;
+  bool awake = false;  // awake at the last write-back
   btTransform moveTarget;
   Collider* ColliderAt(int childIndex) const override {
     if (parts.empty()) return nullptr;

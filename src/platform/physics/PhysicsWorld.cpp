@@ -344,11 +344,12 @@ struct PhysicsWorld::Impl {
 
   void BuildBody(Rigidbody* b) {
     BodyRecord* r = b->record_;
-    btVector3 linear = ToBt(b->pendingVelocity_), angular = ToBt(b->pendingAngularVelocity_);
+    btVector3 linear = ToBt(b->velocityField_), angular = ToBt(b->angularVelocityField_);
     bool wasSleeping = false;
     if (r->body) {
-      linear = r->body->getLinearVelocity();
-      angular = r->body->getAngularVelocity();
+      // A rebuilt body keeps going as it went, unless its fields were written meanwhile.
+      if (b->velocityField_ == b->mirroredVelocity_) linear = r->body->getLinearVelocity();
+      if (b->angularVelocityField_ == b->mirroredAngularVelocity_) angular = r->body->getAngularVelocity();
       wasSleeping = r->body->getActivationState() == ISLAND_SLEEPING;
       RemoveFromWorld(r);
       r->body.reset();
@@ -421,6 +422,8 @@ struct PhysicsWorld::Impl {
     r->syncedVersion = go->transform().version();
     AddToWorld(r);
     if (r->dynamic && wasSleeping && linear.isZero() && angular.isZero()) r->body->setActivationState(ISLAND_SLEEPING);
+    if (r->dynamic) b->MirrorVelocities();
+    r->awake = r->dynamic;
   }
 
   // ---------------------------------------------------------------- syncing
@@ -495,6 +498,7 @@ struct PhysicsWorld::Impl {
         continue;
       }
       if (SettingsChanged(b)) ApplyBodySettings(b);
+      if (r->dynamic) b->ApplyWrittenVelocities();
       GameObject* go = r->object;
       if (go->layer() != r->layer) {
         r->layer = go->layer();
@@ -523,7 +527,15 @@ struct PhysicsWorld::Impl {
   void WriteBack() {
     for (Rigidbody* b : bodies) {
       BodyRecord* r = b->record_;
-      if (!r || !r->dynamic || !r->body || !r->body->isActive()) continue;
+      if (!r || !r->dynamic || !r->body) continue;
+      if (!r->body->isActive()) {
+        // Fallen asleep in this step: Bullet stopped it, and the fields say so once.
+        if (r->awake) b->MirrorVelocities();
+        r->awake = false;
+        continue;
+      }
+      r->awake = true;
+      b->MirrorVelocities();
       const btTransform& t = r->body->getWorldTransform();
       Transform& tr = r->object->transform();
       tr.SetPositionAndRotation(ToVec3(t.getOrigin()), ToQuat(t.getRotation()));
@@ -869,8 +881,7 @@ void PhysicsWorld::RemoveBody(Rigidbody* b) {
   if (b->world_ != this) return;
   if (BodyRecord* r = b->record_) {
     if (r->body) {
-      b->pendingVelocity_ = ToVec3(r->body->getLinearVelocity());
-      b->pendingAngularVelocity_ = ToVec3(r->body->getAngularVelocity());
+      b->MirrorVelocities();
       impl_->WakeAround(r->body.get());
     }
     impl_->RemoveFromWorld(r);

@@ -21,8 +21,8 @@ void Rigidbody::Reflect(TypeBuilder<Rigidbody>& t) {
       .Field("freezePosition", &Rigidbody::freezePosition)
       .Field("freezeRotation", &Rigidbody::freezeRotation)
       .Field("collisionDetection", &Rigidbody::collisionDetection)
-      .Field("velocity", &Rigidbody::pendingVelocity_)
-      .Field("angularVelocity", &Rigidbody::pendingAngularVelocity_)
+      .Field("velocity", &Rigidbody::velocityField_)
+      .Field("angularVelocity", &Rigidbody::angularVelocityField_)
       .Operation("WakeUp", &Rigidbody::WakeUp)
       .Operation("Sleep", &Rigidbody::Sleep);
 }
@@ -53,28 +53,42 @@ void Rigidbody::OnDestroy() {
 
 Vec3 Rigidbody::velocity() const {
   if (btRigidBody* b = BodyOf(record_)) return ToVec3(b->getLinearVelocity());
-  return pendingVelocity_;
+  return velocityField_;
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
-  pendingVelocity_ = v;
+  velocityField_ = mirroredVelocity_ = v;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
     b->setLinearVelocity(ToBt(v) * Factor(freezePosition));
     b->activate(true);
+    MirrorVelocities();
   }
 }
 
 Vec3 Rigidbody::angularVelocity() const {
   if (btRigidBody* b = BodyOf(record_)) return ToVec3(b->getAngularVelocity());
-  return pendingAngularVelocity_;
+  return angularVelocityField_;
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
-  pendingAngularVelocity_ = w;
+  angularVelocityField_ = mirroredAngularVelocity_ = w;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
     b->setAngularVelocity(ToBt(w) * Factor(freezeRotation));
     b->activate(true);
+    MirrorVelocities();
   }
+}
+
+void Rigidbody::MirrorVelocities() {
+  btRigidBody* b = BodyOf(record_);
+  if (!b) return;
+  velocityField_ = mirroredVelocity_ = ToVec3(b->getLinearVelocity());
+  angularVelocityField_ = mirroredAngularVelocity_ = ToVec3(b->getAngularVelocity());
+}
+
+void Rigidbody::ApplyWrittenVelocities() {
+  if (velocityField_ != mirroredVelocity_) SetVelocity(velocityField_);
+  if (angularVelocityField_ != mirroredAngularVelocity_) SetAngularVelocity(angularVelocityField_);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -102,8 +116,10 @@ void Rigidbody::SetFreezeRotation(bool x, bool y, bool z) { freezeRotation = {x,
 void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   btRigidBody* b = BodyOf(record_);
   if (!b || isKinematic) {
-    if (!b && (mode == ForceMode::VelocityChange || mode == ForceMode::Impulse))
-      pendingVelocity_ += mode == ForceMode::Impulse ? force / std::max(mass, 1e-3f) : force;
+    if (!b && (mode == ForceMode::VelocityChange || mode == ForceMode::Impulse)) {
+      velocityField_ += mode == ForceMode::Impulse ? force / std::max(mass, 1e-3f) : force;
+      mirroredVelocity_ = velocityField_;
+    }
     return;
   }
   btVector3 f = ToBt(force);
@@ -114,6 +130,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
   }
   b->activate(true);
+  if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) MirrorVelocities();
 }
 
 void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
@@ -127,6 +144,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + t * b->getAngularFactor()); break;
   }
   b->activate(true);
+  if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) MirrorVelocities();
 }
 
 void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, ForceMode mode) {
@@ -136,6 +154,7 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) {
     btVector3 f = mode == ForceMode::VelocityChange ? ToBt(force) * std::max(mass, 1e-3f) : ToBt(force);
     b->applyImpulse(f, rel);
+    MirrorVelocities();
   } else {
     btVector3 f = mode == ForceMode::Acceleration ? ToBt(force) * std::max(mass, 1e-3f) : ToBt(force);
     b->applyForce(f, rel);
@@ -180,6 +199,7 @@ void Rigidbody::Sleep() {
     b->setLinearVelocity(btVector3(0, 0, 0));
     b->setAngularVelocity(btVector3(0, 0, 0));
     b->setActivationState(ISLAND_SLEEPING);
+    MirrorVelocities();
   }
 }
 

@@ -34,6 +34,9 @@ class Rigidbody : public Component {
   std::array<bool, 3> freezeRotation{false, false, false};
   CollisionDetection collisionDetection = CollisionDetection::Discrete;
 
+  /// The live velocity. The `velocity` and `angularVelocity` fields read as the velocity after
+  /// the last step (or the last setter), and a write to them acts from the next step, waking
+  /// the body.
   Vec3 velocity() const;
   void SetVelocity(const Vec3& v);
   /// Radians per second about each world axis.
@@ -73,9 +76,17 @@ class Rigidbody : public Component {
   BodyRecord* record_ = nullptr;
   PhysicsWorld* world_ = nullptr;
   int slot_ = -1;
-  // Wanted before the body exists (set in Awake or right after AddComponent).
-  Vec3 pendingVelocity_{0, 0, 0};
-  Vec3 pendingAngularVelocity_{0, 0, 0};
+  /// Copies the body's velocities into the fields (after a step, a setter, an impulse).
+  void MirrorVelocities();
+  /// Applies the fields if something wrote them since they were mirrored.
+  void ApplyWrittenVelocities();
+
+  // The fields: the starting velocities before the body exists, then its mirror.
+  Vec3 velocityField_{0, 0, 0};
+  Vec3 angularVelocityField_{0, 0, 0};
+  // What the engine last put in the fields, to notice a write from a scene or script.
+  Vec3 mirroredVelocity_{0, 0, 0};
+  Vec3 mirroredAngularVelocity_{0, 0, 0};
 };
 
 }  // namespace engine

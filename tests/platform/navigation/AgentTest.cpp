@@ -51,6 +51,49 @@ TEST_F(Agents, ReachesTheUpperStoreyByTheStairsWithinItsLimits) {
   EXPECT_NEAR(a->destination().y, 3.0f, 0.1f);
 }
 
+TEST_F(Agents, HeightFollowsTheSurfaceDownARampAndAStair) {
+  struct Case {
+    const char* what;
+    NavMeshSourceGeometry level;
+    Vec3 from, to;
+    float z0, z1;              // the sloping stretch
+    float (*height)(float z);  // the surface there
+  };
+  const Case cases[] = {
+      // From beside the ramp to beside its foot: the agent slides along the ramp's side.
+      {"down the edge of a ramp", Ramp(), {8, 3.05f, 11}, {8, 0, -3}, 0.3f, 7.7f,
+       [](float z) { return 0.2f + 2.7f * z / 8.0f; }},
+      {"down the middle of a ramp", Ramp(), {5, 3, 11}, {5, 0, -5}, 0.3f, 7.7f,
+       [](float z) { return 0.2f + 2.7f * z / 8.0f; }},
+      // Fifteen 0.2 m steps along z from 1.5 to 6, the first rising to 0.2 m: the surface
+      // lies between the steps' front edges and their tops.
+      {"down the edge of a stair", TwoStoreys(), {2, 3, 8}, {2, 0, 0.5f}, 1.8f, 5.7f,
+       [](float z) { return 3.0f * (z - 1.5f) / 4.5f + 0.1f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bake(c.level);
+    NavMeshAgent* a = Agent(c.from, 2.5f, 0.2f);
+    ASSERT_TRUE(a->SetDestination(c.to));
+    float worst = 0;
+    int samples = 0;
+    const bool arrived = RunUntil(20.0f, [&] {
+      const Vec3 p = a->transform().position();
+      if (p.z > c.z0 && p.z < c.z1) {
+        worst = std::max(worst, std::abs(p.y - c.height(p.z)));
+        ++samples;
+      }
+      return Arrived(*a);
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(samples, 20);
+    EXPECT_LT(worst, 0.25f);
+    EXPECT_NEAR(a->transform().position().y, 0.0f, 0.1f);
+    GameObject::Destroy(a->gameObject());
+    engine_->Step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(Agents, StoppedAgentHoldsStillAndResumesWhenTold) {
   Bake(Islands());
   NavMeshAgent* a = Agent({-9, 0, 0});

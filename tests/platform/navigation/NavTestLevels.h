@@ -58,6 +58,17 @@ inline NavMeshSourceGeometry TwoStoreys() {
   return g;
 }
 
+/// Ground floor over z in [-10, 0] at y 0, a 2 m wide ramp (x 4..6) from 0.2 m at z 0 up along z to 2.9 m at z 8,
+/// and an upper floor over z in [8, 12] at y 3.05; x from 0 to 10.
+inline NavMeshSourceGeometry Ramp() {
+  NavMeshSourceGeometry g;
+  Floor(g, 0, -10, 10, 0);
+  Floor(g, 0, 8, 10, 12, 3.05f);
+  g.AddTriangle({4, 0.2f, 0}, {6, 0.2f, 0}, {6, 2.9f, 8});
+  g.AddTriangle({4, 0.2f, 0}, {6, 2.9f, 8}, {4, 2.9f, 8});
+  return g;
+}
+
 /// Rooms A (x 0..6) and B (x 10..16), z 0..10, joined by a short corridor (z 4..6) and a long
 /// one looping round by z 12..14.
 inline NavMeshSourceGeometry TwoCorridors() {

@@ -89,6 +89,32 @@ TEST_F(Paths, TargetOnAnUnconnectedIslandGivesAPartialPathAndTheAgentStopsAtItsE
   EXPECT_LT(glm::distance(a->transform().position(), stop), 1e-3f);  // and stays there
 }
 
+TEST_F(Paths, PartialPathEndsAtTheReachablePointNearestTheTarget) {
+  Bake(Islands());
+  // Targets on the far island at angles: the nearest reachable point is on the near island's
+  // edge (x = 0 less the agent radius) level with the target.
+  const Vec3 targets[] = {{5, 0, 0}, {5, 0, 3.5f}, {4, 0, -4}, {7, 0, 2}};
+  const float edge = -mesh().settings().agentRadius;
+  for (const Vec3& target : targets) {
+    SCOPED_TRACE(testing::Message() << "target z " << target.z);
+    NavMeshPath path;
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 0, -2}, target, NavMesh::AllAreas, path));
+    EXPECT_EQ(path.status(), NavMeshPathStatus::Partial);
+    const Vec3 end = path.corners().back();
+    EXPECT_NEAR(end.x, edge, 0.15f);
+    EXPECT_NEAR(end.z, target.z, 0.15f);
+
+    NavMeshAgent* a = Agent({-6, 0, -2});
+    ASSERT_TRUE(a->SetDestination(target));
+    EXPECT_TRUE(RunUntil(10.0f, [&] { return Arrived(*a); }));
+    EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::Partial);
+    const Vec3 stop = a->transform().position();
+    EXPECT_LT(glm::distance(Vec3(stop.x, 0, stop.z), Vec3(edge, 0, target.z)), a->stoppingDistance + 0.15f);
+    GameObject::Destroy(a->gameObject());
+    engine_->Step(1.0f / 60.0f);
+  }
+}
+
 TEST_F(Paths, NearestWalkablePoint) {
   Bake(Shaft());
   struct Case {

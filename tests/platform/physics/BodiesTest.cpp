@@ -359,3 +359,36 @@ TEST_F(Bodies, ItemHeldKinematicInTheHandIsThrownAndLands) {
   Run(0.5f);
   EXPECT_EQ(item->transform().position(), resting);
 }
+
+TEST_F(Bodies, VelocityFieldsReadTheLiveBodyAndAWriteActsAtOnce) {
+  Floor();
+  // A box sliding to rest on the floor, and a ball falling freely.
+  GameObject* slider = Box("Slider", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  auto* slide = slider->GetComponent<Rigidbody>();
+  slide->SetVelocity({3, 0, 0});
+  GameObject* ball = Box("Ball", {5, 20, 0}, {0.3f, 0.3f, 0.3f}, 1.0f);
+  auto* fall = ball->GetComponent<Rigidbody>();
+  SetField(fall, "velocity", Json::array({0, 1, 0}));  // the scene's starting value
+  Run(0.5f);
+  EXPECT_NEAR(VecOf(GetField(fall, "velocity")).y, 1.0f - 9.81f * 0.5f, 0.1f);
+  EXPECT_EQ(VecOf(GetField(fall, "velocity")), fall->velocity());
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return slide->IsSleeping(); }));
+  EXPECT_GT(slider->transform().position().x, 0.2f);
+  EXPECT_LT(glm::length(VecOf(GetField(slide, "velocity"))), 0.05f);
+
+  // Written while it sleeps: the body wakes and moves on the next step.
+  SetField(slide, "velocity", Json::array({0, 4, 0}));
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_FALSE(slide->IsSleeping());
+  EXPECT_GT(slide->velocity().y, 3.5f);
+  EXPECT_GT(slider->transform().position().y, 0.27f);
+
+  // Angular velocity alike: spun about the vertical, it turns.
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return slide->IsSleeping(); }));
+  const Quat before = slider->transform().rotation();
+  SetField(slide, "angularVelocity", Json::array({0, 6, 0}));
+  engine_->Step(1.0f / 60.0f);
+  EXPECT_GT(slide->angularVelocity().y, 5.0f);
+  EXPECT_NEAR(VecOf(GetField(slide, "angularVelocity")).y, slide->angularVelocity().y, 1e-4f);
+  EXPECT_GT(math::AngleDegrees(before * math::Forward, slider->transform().rotation() * math::Forward), 3.0f);
+}

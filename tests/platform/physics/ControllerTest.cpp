@@ -131,6 +131,75 @@ TEST_P(Slopes, WalksUpGentleSlopesAndNotSteepOnes) {
 
 INSTANTIATE_TEST_SUITE_P(Angles, Slopes, ::testing::Values(Slope{20, true}, Slope{35, true}, Slope{60, false}));
 
+struct Steep {
+  float degrees;
+  friend void PrintTo(const Steep& s, std::ostream* os) { *os << s.degrees << " degrees"; }
+};
+
+class SteepGround : public ControllerTest, public ::testing::WithParamInterface<Steep> {};
+
+TEST_P(SteepGround, SlidesDownToTheFootUnderGravity) {
+  Floor();
+  const float a = glm::radians(GetParam().degrees);
+  // The same tilted slab as above, its lower edge buried at z = 2, rising towards +z.
+  GameObject* ramp = Box("Ramp", {0, 0, 0}, {3, 0.2f, 8});
+  ramp->transform().SetRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
+  ramp->transform().SetPosition(Vec3(0, std::sin(a) * 4 - 0.1f, 2 + std::cos(a) * 4));
+  // Dropped onto the face where it stands 2.5 m high, a little above it.
+  const float zFace = 2 + 2.5f / std::tan(a);
+  FirstPersonController* c = Player({0, 2.5f + 0.3f / std::cos(a), zFace});
+  bool touchedSlope = false;
+  const bool landed = RunUntil(6.0f, [&] {
+    touchedSlope |= Feet(c).y > 0.5f && Feet(c).y < 2.4f;
+    return c->isGrounded();
+  });
+  ASSERT_TRUE(landed) << "still at " << Feet(c).y << " m";
+  EXPECT_TRUE(touchedSlope);
+  EXPECT_NEAR(Feet(c).y, 0.0f, 0.05f);
+  EXPECT_LT(Feet(c).z, 2.1f);  // at the foot, not through the slab
+  // Walking into it from below still stops at its foot.
+  Input::firstPerson().move = {0, 1};
+  Run(2.0f);
+  EXPECT_LT(Feet(c).y, 0.45f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, SteepGround, ::testing::Values(Steep{50}, Steep{65}, Steep{85}));
+
+struct Lintel {
+  const char* name;
+  bool crouched;
+  float underside;
+  bool passes;
+  friend void PrintTo(const Lintel& l, std::ostream* os) { *os << l.name; }
+};
+
+class Lintels : public ControllerTest, public ::testing::WithParamInterface<Lintel> {};
+
+TEST_P(Lintels, PassesUnderWhatIsHigherThanItsCapsule) {
+  const Lintel& l = GetParam();
+  Floor();
+  // A beam across the way at z = 2, 0.3 deep, its underside at the case's height.
+  Box("Lintel", {0, l.underside + 0.25f, 2}, {4, 0.5f, 0.3f});
+  FirstPersonController* c = Player({0, 0, 0});
+  Run(0.2f);
+  if (l.crouched) c->SetCrouching(true);
+  Input::firstPerson().move = {0, 1};
+  Run(3.5f);
+  if (l.passes) {
+    EXPECT_GT(Feet(c).z, 3.0f) << l.name;
+  } else {
+    EXPECT_LT(Feet(c).z, 2.0f) << l.name;
+  }
+  EXPECT_NEAR(Feet(c).y, 0.0f, 0.05f) << l.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Doorways, Lintels,
+                         ::testing::Values(Lintel{"standing under a 1.9 m lintel", false, 1.9f, true},
+                                           Lintel{"standing under a 2.1 m lintel", false, 2.1f, true},
+                                           Lintel{"standing under a 1.7 m lintel", false, 1.7f, false},
+                                           Lintel{"crouched under a 1.3 m slab", true, 1.3f, true},
+                                           Lintel{"crouched under a 0.9 m slab", true, 0.9f, false}));
+
 TEST_F(ControllerTest, CrouchedUnderALowCeilingHasNoRoomToStand) {
   Floor();
   Box("Ceiling", {0, 1.3f, 3}, {4, 0.2f, 2});  // underside at 1.2 m, over z in [2, 4]

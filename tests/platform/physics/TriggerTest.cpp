@@ -2,6 +2,7 @@
 // away, and a collider that switches between solid and trigger under the player's capsule.
 #include "PhysicsFixture.h"
 #include "platform/physics/FirstPersonController.h"
+#include "platform/physics/TriggerCounter.h"
 
 using namespace engine;
 using namespace engine::physicstest;
@@ -129,4 +130,27 @@ TEST_F(Triggers, SceneChangeDropsTheOldSceneQuietlyAndTheSurvivorCarriesOn) {
   Run(0.1f);
   EXPECT_EQ(log->enters, 2);
   EXPECT_EQ(log->log.back(), "enter:NewZone");
+}
+
+TEST_F(Triggers, CounterFromASceneFileCountsEntersAndExitsAsFields) {
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Counted", R"({"objects": [
+      {"name": "Zone", "position": [0, 3, 0],
+       "components": [{"type": "BoxCollider", "size": [2, 1, 2], "isTrigger": true}, {"type": "TriggerCounter"}]},
+      {"name": "Faller", "position": [0, 6, 0],
+       "components": [{"type": "BoxCollider", "size": [0.3, 0.3, 0.3]}, {"type": "Rigidbody"}]}]})", &error))
+      << error;
+  auto* counter = GameObject::Find("Zone")->GetComponent<TriggerCounter>();
+  ASSERT_NE(counter, nullptr);
+  ASSERT_TRUE(RunUntil(3.0f, [&] { return GetField(counter, "enters") == 1; }));
+  EXPECT_EQ(GetField(counter, "exits"), 0);
+  EXPECT_EQ(GetField(counter, "lastOther"), "Faller");
+  Run(2.0f);
+  EXPECT_EQ(GetField(counter, "enters"), 1);
+  EXPECT_EQ(GetField(counter, "exits"), 1);
+  // Zeroed from a script, it counts afresh.
+  SetField(counter, "enters", 0);
+  GameObject::Find("Faller")->transform().SetPosition({0, 3, 0});
+  Run(0.1f);
+  EXPECT_EQ(counter->enters, 1);
 }
