@@ -5,12 +5,14 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 #include <DetourTileCache.h>
 #include <DetourTileCacheBuilder.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <set>
 
 #include "platform/core/Engine.h"
@@ -201,7 +203,7 @@ bool NavMesh::FindPath(const Vec3& source, const Vec3& target, int areaMask, Nav
   const dtStatus st = query_->findPath(startRef, endRef, startPt, endPt, &filter, polys_.data(), &polyCount, kMaxPathPolys);
   if (dtStatusFailed(st) || polyCount == 0) return false;
   const bool partial = polys_[polyCount - 1] != endRef;
-  if (partial) query_->closestPointOnPoly(polys_[polyCount - 1], endPt, endPt, nullptr);
+  if (partial) FinishPartialPath(Vec3(endPt[0], endPt[1], endPt[2]), polys_.data(), polyCount, kMaxPathPolys, endPt);
 
   int cornerCount = 0;
   query_->findStraightPath(startPt, endPt, polys_.data(), polyCount, straight_.data(), nullptr, nullptr,
@@ -211,6 +213,38 @@ bool NavMesh::FindPath(const Vec3& source, const Vec3& target, int areaMask, Nav
     path.corners_.emplace_back(straight_[i * 3], straight_[i * 3 + 1], straight_[i * 3 + 2]);
   path.status_ = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
   return true;
+}
+
+void NavMesh::FinishPartialPath(const Vec3& target, uint32_t* polys, int& count, int maxPolys, float* end) const {
+  // The search ends its partial route at the polygon whose entry point came nearest the goal,
+  // which on a long edge can lie a metre from the polygon that holds the nearest point. Every
+  // polygon the search reached is in its node pool, each with its way back to the start.
+  const dtNodePool* pool = query_->getNodePool();
+  const dtNode* best = nullptr;
+  float bestDistance = std::numeric_limits<float>::infinity();
+  float point[3];
+  for (int i = 1; i <= pool->getNodeCount(); ++i) {
+    const dtNode* node = pool->getNodeAtIdx(static_cast<unsigned>(i));
+    if (!node || !(node->flags & (DT_NODE_OPEN | DT_NODE_CLOSED))) continue;
+    if (dtStatusFailed(query_->closestPointOnPoly(node->id, &target.x, point, nullptr))) continue;
+    const float d = dtVdistSqr(point, &target.x);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = node;
+      dtVcopy(end, point);
+    }
+  }
+  if (!best) {
+    query_->closestPointOnPoly(polys[count - 1], &target.x, end, nullptr);
+    return;
+  }
+  int length = 0;
+  for (const dtNode* n = best; n; n = pool->getNodeAtIdx(n->pidx)) ++length;
+  count = std::min(length, maxPolys);
+  // A route longer than the buffer keeps its start, as the search itself does.
+  const dtNode* n = best;
+  for (int skip = length - count; skip > 0; --skip) n = pool->getNodeAtIdx(n->pidx);
+  for (int i = count - 1; i >= 0 && n; --i, n = pool->getNodeAtIdx(n->pidx)) polys[i] = n->id;
 }
 
 bool NavMesh::TouchesTiles(const Vec3& min, const Vec3& max) const {

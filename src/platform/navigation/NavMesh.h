@@ -70,6 +70,10 @@ class NavMesh {
   void SetupFilter(dtQueryFilter& filter, int areaMask) const;
   /// Half size of the box used to put a point onto the mesh.
   Vec3 QueryExtents() const;
+  /// Right after a search that did not reach its goal: among the polygons the search reached,
+  /// the one whose surface comes nearest `target`, with the route to it written over
+  /// `polys`/`count` and that nearest point in `end`.
+  void FinishPartialPath(const Vec3& target, uint32_t* polys, int& count, int maxPolys, float* end) const;
   /// Number of walkable polygons (diagnostics).
   int PolygonCount() const;
   /// Obstacle slots in use, removals not yet applied included (diagnostics).

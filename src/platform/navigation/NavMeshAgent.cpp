@@ -46,7 +46,10 @@ void NavMeshAgent::Reflect(TypeBuilder<NavMeshAgent>& t) {
   t.Operation("ResetPath", &NavMeshAgent::ResetPath)
       .Operation("SetStopped", &NavMeshAgent::SetStopped)
       .Operation("SetDestination", &NavMeshAgent::SetDestination)
-      .Operation("RemainingDistance", &NavMeshAgent::remainingDistance);
+      .Operation("RemainingDistance", &NavMeshAgent::remainingDistance)
+      .Operation("PathStatus", &NavMeshAgent::pathStatus)
+      .Operation("PathPending", &NavMeshAgent::pathPending)
+      .Operation("HasPath", &NavMeshAgent::hasPath);
 }
 
 NavMeshAgent::NavMeshAgent() : corridor_(std::make_unique<dtPathCorridor>()) {
@@ -234,7 +237,7 @@ void NavMeshAgent::Plan(NavMesh& mesh) {
     return;
   }
   const bool partial = polys[count - 1] != endRef;
-  if (partial) q->closestPointOnPoly(polys[count - 1], endPt, endPt, nullptr);
+  if (partial) mesh.FinishPartialPath(Vec3(endPt[0], endPt[1], endPt[2]), polys, count, NavMesh::kMaxPathPolys, endPt);
   corridor_->setCorridor(endPt, polys, count);
   status_ = partial ? NavMeshPathStatus::Partial : NavMeshPathStatus::Complete;
   hasPath_ = true;

@@ -73,7 +73,7 @@ TEST_F(Agents, HeightFollowsTheSurfaceDownARampAndAStair) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Bake(c.level);
-    NavMeshAgent* a = Agent(c.from, 2.5f, 0.2f);
+    NavMeshAgent* a = Agent(c.from, 3.0f, 0.2f);
     ASSERT_TRUE(a->SetDestination(c.to));
     float worst = 0;
     int samples = 0;

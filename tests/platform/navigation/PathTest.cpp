@@ -106,8 +106,14 @@ TEST_F(Paths, PartialPathEndsAtTheReachablePointNearestTheTarget) {
 
     NavMeshAgent* a = Agent({-6, 0, -2});
     ASSERT_TRUE(a->SetDestination(target));
+    // What a script reads through the agent's operations.
+    auto call = [&](const char* op) { return a->Type().FindOperation(op)->call(a, {}); };
+    EXPECT_EQ(call("PathPending"), true);
     EXPECT_TRUE(RunUntil(10.0f, [&] { return Arrived(*a); }));
     EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::Partial);
+    EXPECT_EQ(call("PathStatus"), "Partial");
+    EXPECT_EQ(call("PathPending"), false);
+    EXPECT_EQ(call("HasPath"), true);
     const Vec3 stop = a->transform().position();
     EXPECT_LT(glm::distance(Vec3(stop.x, 0, stop.z), Vec3(edge, 0, target.z)), a->stoppingDistance + 0.15f);
     GameObject::Destroy(a->gameObject());
