@@ -1,0 +1,9 @@
+#include "game/player/Boton.h"
+
+void Boton::Reflect(engine::TypeBuilder<Boton>& t) {
+  t.Field("nombreBoton", &Boton::nombreBoton)
+      .Field("boton", &Boton::boton)
+      .Field("accion", &Boton::accion)
+      .Field("desactivarImagen", &Boton::desactivarImagen);
+}
+VG_REGISTER_RECORD(Boton);

@@ -1,0 +1,318 @@
+#!/usr/bin/env python3
+"""The player's module of the house builder: the player and its head camera, the arm, the rig of
+the opening and the death, and the game screen's interface (movement stick, look pad, crouch and
+context buttons, the gaze's name label, the message boxes, the black overlay, the clock).
+
+Everything is returned as scene-file objects; the builder places them in "EscenaJuego". Run on
+its own, this writes the player's test room (a floor, walls, a low table and a few objects to
+look at) to tests/game/player/SalaJugador.json:
+    python3 tools/house/jugador.py
+"""
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.join(HERE, "..", "..")
+
+# Layers of assets/project.json.
+CAPA_JUGADOR = 8
+# The gaze sees every layer but the player's own.
+MASCARA_MIRADA = -1 ^ (1 << CAPA_JUGADOR)
+
+BOTON = 132          # size of a context button, canvas units
+MARGEN = 56          # distance kept from the screen's edges (inside a phone's safe area)
+
+
+def rect(anchor_min=(0.5, 0.5), anchor_max=None, size=(0, 0), pos=(0, 0), pivot=(0.5, 0.5)):
+    return {"type": "RectTransform", "anchorMin": list(anchor_min), "anchorMax": list(anchor_max or anchor_min),
+            "pivot": list(pivot), "sizeDelta": list(size), "anchoredPosition": list(pos)}
+
+
+def imagen(color=(1, 1, 1, 1), sprite=None, raycast=True, enabled=True, **extra):
+    c = {"type": "UiImage", "color": list(color), "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite
+    if not enabled:
+        c["enabled"] = False
+    c.update(extra)
+    return c
+
+
+def texto(text, size=26, color=(1, 1, 1, 1), align="MiddleCenter", enabled=True):
+    c = {"type": "Text", "text": text, "fontSize": size, "color": list(color), "alignment": align}
+    if not enabled:
+        c["enabled"] = False
+    return c
+
+
+def sombra():
+    return {"type": "Shadow", "effectColor": [0, 0, 0, 0.8], "effectDistance": [2, -2]}
+
+
+# ------------------------------------------------------------------------------ the player
+
+def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=None):
+    """The player object (body, head camera, gaze, dispatcher of the gaze), its resurrection point,
+    the arm and the rig of the opening. `inicio` is the feet, `giro` the heading in degrees."""
+    resurreccion = resurreccion or inicio
+    giro_resurreccion = giro if giro_resurreccion is None else giro_resurreccion
+    cuerpo = {
+        "id": "jugador", "name": "Jugador", "tag": "Jugador", "layer": CAPA_JUGADOR,
+        "position": list(inicio), "rotation": [0, giro, 0],
+        "comment": "The player: the body turns about the vertical, its first child (the head) tilts.",
+        "components": [
+            {"type": "FirstPersonController", "cameraObject": "cabeza", "walkSpeed": 2.2, "crouchSpeed": 1.0,
+             "height": 1.8, "crouchHeight": 1.0, "radius": 0.3},
+            {"type": "FirstPersonLook", "body": "jugador", "camera": "cabeza", "sensitivity": 1.0,
+             "minPitch": -80, "maxPitch": 80},
+            {"type": "NavMeshObstacle", "enabled": False},
+            {"type": "JG_Jugador", "vision": "cabeza", "brazo": "brazo", "jugadorAnimacionMorir": "rig",
+             "fp_Controller": "jugador", "fp_CameraLook": "jugador", "camaraJugador": "cabeza",
+             "audioListener": "cabeza", "navMeshObstacle": "jugador", "puntoResucitacion": "puntoResucitacion",
+             "camaraOutline": "camaraOutline",
+             "superVelocidad_velocidadCaminar": 3.75, "superVelocidad_velocidadAgachado": 1.8},
+            {"type": "JG_Controlador", "jugador": "jugador", "vision": "cabeza"},
+        ],
+        "children": [
+            {"id": "cabeza", "name": "Cabeza", "tag": "MainCamera", "position": [0, 1.65, 0],
+             "components": [
+                 {"type": "Camera", "fieldOfView": 65, "nearClip": 0.05, "farClip": 60, "clearFlags": "Color",
+                  "backgroundColor": [0.01, 0.01, 0.015, 1], "depth": 0},
+                 {"type": "AudioListener"},
+                 {"type": "JG_Vision", "jugador": "jugador", "distanciaMaxima": 2.5, "layerMask": MASCARA_MIRADA,
+                  "TextoNombre": "textoNombre"},
+             ],
+             "children": [
+                 {"id": "camaraOutline", "name": "CamaraOutline",
+                  "comment": "Draws the outlined key objects while the outline power runs.",
+                  "components": [{"type": "Camera", "enabled": False, "fieldOfView": 65, "clearFlags": "Nothing",
+                                  "depth": 1}]},
+             ]},
+            {"id": "pecho", "name": "Pecho", "position": [0, 1.3, 0],
+             "comment": "Where the doll's eye line ends on the player."},
+        ],
+    }
+    punto = {"id": "puntoResucitacion", "name": "PuntoResucitacion", "position": list(resurreccion),
+             "rotation": [0, giro_resurreccion, 0]}
+    return [cuerpo, punto, brazo(), rig(inicio, giro)]
+
+
+def brazo():
+    """The arm: follows the head; its forearm and hand rise into view when an item is taken."""
+    piel = {"shader": "Standard", "color": [0.78, 0.6, 0.5]}
+    manga = {"shader": "Standard", "color": [0.16, 0.17, 0.22]}
+    return {
+        "id": "brazo", "name": "Brazo",
+        "components": [{"type": "JG_Brazo", "brazoAnimacion": "brazoAnimacion", "brazoAnimado": "brazoAnimado",
+                        "skinnedMeshRenderer": "manga", "camara": "cabeza", "suavidad": 14,
+                        "posicionInicial": [0.22, -0.55, 0.35], "rotacionInicial": [40, 0, 0], "velocidad": 9}],
+        "children": [
+            {"id": "brazoAnimacion", "name": "BrazoAnimacion", "position": [0.22, -0.27, 0.38],
+             "children": [
+                 {"id": "brazoAnimado", "name": "BrazoAnimado", "active": False,
+                  "children": [
+                      {"id": "manga", "name": "Manga", "position": [0.02, -0.06, -0.16], "rotation": [8, -6, 0],
+                       "scale": [0.09, 0.09, 0.34],
+                       "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": manga}]},
+                      {"id": "manoBrazo", "name": "Mano", "position": [0, 0, 0.04], "scale": [0.08, 0.05, 0.11],
+                       "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": piel}]},
+                  ]},
+             ]},
+        ],
+    }
+
+
+def rig(inicio, giro):
+    """The opening and death rig: a camera of its own and the clock label's owner."""
+    return {
+        "id": "rig", "name": "RigJugador", "position": list(inicio), "rotation": [0, giro, 0],
+        "components": [{"type": "JG_AnimacionMorir", "jugador": "jugador", "camaraJugador": "cabeza",
+                        "camaraAnimacion": "camaraAnimacion", "joystick": "palanca", "texto": "reloj"}],
+        "children": [
+            {"id": "camaraAnimacion", "name": "CamaraAnimacion", "position": [0, 1.65, 0], "rotation": [6, 0, 0],
+             "components": [{"type": "Camera", "enabled": False, "fieldOfView": 90, "nearClip": 0.05, "farClip": 60,
+                             "clearFlags": "Color", "backgroundColor": [0.01, 0.01, 0.015, 1]}]},
+        ],
+    }
+
+
+# ------------------------------------------------------------------------------ the interface
+
+def boton(id, nombre, clase, accion, anchor, pos, extra=None, size=BOTON, etiqueta=None, color=(0.12, 0.12, 0.14, 0.62)):
+    """A round context button with its label; hidden until the canvas shows its set."""
+    comp = {"type": clase, "accion": accion}
+    comp.update(extra or {})
+    o = {"id": id, "name": nombre, "active": False,
+         "components": [rect(anchor, size=(size, size), pos=pos), imagen(color, sprite="ui_circle"), comp],
+         "children": []}
+    if etiqueta:
+        o["children"].append({"name": "Etiqueta", "components": [rect((0, 0), (1, 1)), texto(etiqueta, 22), sombra()]})
+    return o
+
+
+ABAJO_DERECHA = (1, 0)
+ABAJO_IZQUIERDA = (0, 0)
+ARRIBA_DERECHA = (1, 1)
+
+# Places for thumbs on the right: the crouch button in the corner, the hand above it, the drop
+# button to its left, the gaze-kind buttons (hide, duct, drone) further left, the held item's own
+# action above the hand. Buttons that share a place are never lit together.
+COLUMNA_1 = -(MARGEN + BOTON / 2)
+COLUMNA_2 = COLUMNA_1 - BOTON - 28
+FILA_1 = MARGEN + BOTON / 2
+FILA_2 = FILA_1 + BOTON + 28
+FILA_3 = FILA_2 + BOTON + 28
+
+
+def interfaz():
+    """The game screen's canvas, with the dispatcher, the pouch and the control settings."""
+    botones_lista = []
+
+    def entrada(nombre, id, accion, desactivar=True):
+        botones_lista.append({"nombreBoton": nombre, "boton": id, "accion": accion, "desactivarImagen": desactivar})
+
+    hijos = []
+    # The look pad lies under everything else on the right half.
+    hijos.append({"id": "mirar", "name": "Mirar",
+                  "components": [rect((0.5, 0), (1, 1)), imagen((0, 0, 0, 0)),
+                                 {"type": "UI_PanelMirar", "sensibilidadX": 0.2, "sensibilidadY": 0.2}]})
+    entrada("Mirar", "mirar", "MirarAlrededor", False)
+    # The stick area: the free left part of the screen; the ring comes to the thumb.
+    hijos.append({"id": "joystick", "name": "Joystick",
+                  "components": [rect((0, 0), (0.45, 0.8)), imagen((0, 0, 0, 0)),
+                                 {"type": "UI_Joystick", "palanca": "palanca"}],
+                  "children": [
+                      {"id": "palanca", "name": "Palanca",
+                       "components": [rect((0, 0), size=(230, 230), pos=(MARGEN + 125, MARGEN + 125)),
+                                      imagen((1, 1, 1, 0.18), sprite="ui_circle", raycast=False),
+                                      {"type": "MovementStick", "knob": "pomo", "radius": 115, "deadZone": 0.1}],
+                       "children": [{"id": "pomo", "name": "Pomo",
+                                     "components": [rect(size=(96, 96)),
+                                                    imagen((1, 1, 1, 0.55), sprite="ui_circle", raycast=False)]}]}]})
+    entrada("Joystick", "joystick", "Moverse", False)
+    # The crosshair and the looked-at object's name.
+    hijos.append({"name": "Mira", "components": [rect(size=(8, 8)), imagen((1, 1, 1, 0.7), sprite="ui_circle", raycast=False)]})
+    hijos.append({"id": "textoNombre", "name": "TextoNombre",
+                  "components": [rect(size=(900, 56), pos=(0, -64)), texto("", 30, (0.95, 0.93, 0.88, 1)), sombra()]})
+    # The crouch button.
+    hijos.append({"id": "agacharse", "name": "Agacharse", "active": False,
+                  "components": [rect(ABAJO_DERECHA, size=(BOTON, BOTON), pos=(COLUMNA_1, FILA_1)),
+                                 imagen((0.12, 0.12, 0.14, 0.62), sprite="ui_circle"),
+                                 {"type": "UI_Agacharse", "controlador": "jugador", "imagen": "agacharse"}],
+                  "children": [{"id": "agacharseEtiqueta", "name": "Etiqueta",
+                                "components": [rect((0, 0), (1, 1)), texto("Agacharse", 20), sombra()]}]})
+    entrada("Agacharse", "agacharse", "Agacharse", False)
+    ctx = [
+        ("mano", "Mano", "UI_Mano", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "Usar"),
+        ("cruz", "Cruz", "UI_Cruz", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "Cruz"),
+        ("dejarCaer", "DejarCaer", "UI_DejarCaer", "Soltar", ABAJO_DERECHA, (COLUMNA_2, FILA_1), {}, "Soltar"),
+        ("entrar", "Entrar", "UI_Entrar", "Entrar", ABAJO_DERECHA, (COLUMNA_2, FILA_2),
+         {"vision": "cabeza", "jugador": "jugador"}, "Esconderse"),
+        ("volante", "Volante", "UI_Volante", "Manejar", ABAJO_DERECHA, (COLUMNA_2, FILA_2), {"vision": "cabeza"}, "Volar"),
+        ("casete", "Casete", "UI_Casete", "Casete", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Escuchar"),
+        ("disparar", "Disparar", "UI_Disparar", "Disparar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Disparar"),
+        ("celular", "Celular", "UI_Celular", "Llamar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Llamar"),
+        ("salir", "Salir", "UI_Salir", "Salir", ARRIBA_DERECHA, (-(MARGEN + 50), -(MARGEN + 50)), {}, "Salir"),
+        ("gancho", "Gancho", "UI_Gancho", "BajarGancho", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "Gancho"),
+        ("acelerar", "Acelerar", "UI_Indicador", "Acelerar", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {}, "Avanzar"),
+        ("frenar", "Frenar", "UI_Indicador", "Frenar", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "Frenar"),
+        ("izquierda", "Izquierda", "UI_Indicador", "MoverIzquierda", ABAJO_IZQUIERDA, (MARGEN + BOTON / 2, FILA_1), {}, "<"),
+        ("derecha", "Derecha", "UI_Indicador", "MoverDerecha", ABAJO_IZQUIERDA, (MARGEN + BOTON * 1.5 + 28, FILA_1), {}, ">"),
+        ("arriba", "Arriba", "UI_Indicador", "MoverArriba", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_2), {}, "^"),
+        ("abajo", "Abajo", "UI_Indicador", "MoverAbajo", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_1 - 6), {}, "v"),
+    ]
+    for id, nombre, clase, accion, anchor, pos, extra, etiqueta in ctx:
+        hijos.append(boton(id, nombre, clase, accion, anchor, pos, extra, etiqueta=etiqueta))
+        entrada(nombre, id, accion)
+    # The duct button carries the circle that fills while it is held.
+    conducto = boton("conducto", "Conducto", "UI_Conducto", "Conducto", ABAJO_DERECHA, (COLUMNA_2, FILA_2),
+                     {"vision": "cabeza", "circulo": "circulo"}, etiqueta="Conducto")
+    conducto["children"].insert(0, {"id": "circulo", "name": "Circulo",
+                                    "components": [rect((0, 0), (1, 1), size=(-14, -14)),
+                                                   imagen((0.95, 0.85, 0.55, 0.8), sprite="ui_circle", raycast=False,
+                                                          fillMethod="Radial360", fillAmount=0, fillOrigin="Top")]})
+    hijos.append(conducto)
+    entrada("Conducto", "conducto", "Conducto")
+    # The message boxes: remarks at the top, tape subtitles at the bottom.
+    hijos.append({"id": "observacion", "name": "Observacion",
+                  "components": [rect((0.5, 1), size=(940, 120), pos=(0, -(MARGEN + 60))),
+                                 imagen((0.02, 0.02, 0.03, 0.72), raycast=False, enabled=False),
+                                 {"type": "UI_Observacion"}],
+                  "children": [{"name": "Texto", "components": [rect((0, 0), (1, 1), size=(-40, -16)),
+                                                                texto("", 28, enabled=False)]}]})
+    hijos.append({"id": "observacion2", "name": "Observacion2",
+                  "components": [rect((0.5, 0), size=(720, 96), pos=(0, MARGEN + 48)),
+                                 imagen((0.02, 0.02, 0.03, 0.6), raycast=False, enabled=False),
+                                 {"type": "UI_Observacion_2"}],
+                  "children": [{"name": "Texto", "components": [rect((0, 0), (1, 1), size=(-32, -12)),
+                                                                texto("", 24, (1, 1, 0.85, 1), enabled=False)]}]})
+    # The clock shown on waking.
+    hijos.append({"id": "reloj", "name": "Reloj",
+                  "components": [rect(size=(600, 160)), texto("", 96, (0.925, 0.925, 0.925, 0.925), enabled=False)]})
+    # Over everything: the black overlay of the opening, the ducts and the catches.
+    hijos.append({"id": "fondoNegro", "name": "FondoNegro",
+                  "components": [rect((0, 0), (1, 1)), imagen((0, 0, 0, 1), raycast=False, enabled=False)]})
+
+    return [{
+        "id": "interfazJuego", "name": "InterfazJuego",
+        "components": [
+            {"type": "Canvas", "referenceResolution": [1280, 720], "matchWidthOrHeight": 0.5, "sortOrder": 10},
+            rect((0, 0), (1, 1)),
+            {"type": "UI_Canvas", "botones": botones_lista, "observacion": "observacion", "observacion_2": "observacion2"},
+            {"type": "ES_Controles"},
+            {"type": "IT_Cartera"},
+            {"type": "UI_Canvas_Dinamico", "fondoNegro": "fondoNegro"},
+            {"type": "UI_AjustesControles", "panelMirar": "mirar", "joystick": "joystick", "disposicion": "interfazJuego"},
+        ],
+        "children": hijos,
+    }]
+
+
+# ------------------------------------------------------------------------------ the test room
+
+def caja(id, nombre, pos, size, color, componentes=(), layer="Estatico", rot=0):
+    return {"id": id, "name": nombre, "layer": layer, "position": list(pos), "rotation": [0, rot, 0],
+            "scale": list(size),
+            "components": [{"type": "MeshFilter", "mesh": "box"},
+                           {"type": "MeshRenderer", "material": {"shader": "Standard", "color": list(color)}},
+                           {"type": "BoxCollider", "size": [1, 1, 1]}] + list(componentes)}
+
+
+def sala_de_prueba():
+    """A room of 8 x 8 m: the player at its south side facing north, a remark box straight ahead,
+    a plain wall to the east, a low table (1.2 m clear under it) to the west."""
+    pared = (0.33, 0.31, 0.3)
+    objetos = [
+        {"name": "Luz", "position": [0, 2.6, 0],
+         "components": [{"type": "Light", "lightType": "Point", "range": 14, "intensity": 1.6, "color": [1, 0.92, 0.8]}]},
+        {"name": "EstadoEscena", "components": [{"type": "ES_EstadoEscena"}]},
+        caja("suelo", "Suelo", (0, -0.05, 0), (8, 0.1, 8), (0.25, 0.22, 0.2), layer="Suelo"),
+        caja("techo", "Techo", (0, 2.85, 0), (8, 0.1, 8), (0.2, 0.2, 0.22)),
+        caja("paredNorte", "ParedNorte", (0, 1.4, 4), (8, 2.8, 0.2), pared),
+        caja("paredSur", "ParedSur", (0, 1.4, -4), (8, 2.8, 0.2), pared),
+        caja("paredEste", "ParedEste", (4, 1.4, 0), (0.2, 2.8, 8), pared),
+        caja("paredOeste", "ParedOeste", (-4, 1.4, 0), (0.2, 2.8, 8), pared),
+        caja("cajaVieja", "CajaVieja", (0, 1.45, -0.9), (0.6, 0.6, 0.6), (0.55, 0.38, 0.22),
+             [{"type": "IT_SoloObservar", "Nombre": "Caja vieja",
+               "observacion": "Una caja cerrada con clavos. No se puede abrir."}], layer="Interactivo"),
+        caja("tableroMesa", "TableroMesa", (-2.5, 1.25, 0), (1.6, 0.08, 1.6), (0.42, 0.28, 0.17)),
+    ]
+    for i, (x, z) in enumerate([(-3.2, -0.7), (-1.8, -0.7), (-3.2, 0.7), (-1.8, 0.7)]):
+        objetos.append(caja("pata%d" % i, "Pata%d" % i, (x, 0.6, z), (0.08, 1.2, 0.08), (0.42, 0.28, 0.17)))
+    objetos += jugador(inicio=(0, 0, -2.5), giro=0.0, resurreccion=(0, 0, -3.0))
+    objetos += interfaz()
+    return {"name": "SalaJugador", "objects": objetos}
+
+
+def main():
+    destino = os.path.join(ROOT, "tests", "game", "player", "SalaJugador.json")
+    os.makedirs(os.path.dirname(destino), exist_ok=True)
+    with open(destino, "w", encoding="utf-8") as f:
+        json.dump(sala_de_prueba(), f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print(destino)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
