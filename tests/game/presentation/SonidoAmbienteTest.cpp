@@ -56,11 +56,16 @@ TEST_F(PoolFixture, TenPositionalPlayersUnderTheHolder) {
     EXPECT_EQ(s->maxDistance, 7.0f);
     EXPECT_FALSE(s->isPlaying());
   }
-  // The pool goes with its object, holder and players included.
+  // The pool goes with its object, holder and players included. The component is gone too, so
+  // what is checked afterwards is held in references taken before.
+  Ref<GameObject> heldHolder = pool_->contenedor;
+  Ref<AudioSource> heldPlayer = pool_->audioSources[9];
   GameObject::Destroy(pool_->gameObject());
+  pool_ = nullptr;
   engine_.StepFrames(1);
   EXPECT_FALSE(ST_Audio::audio);
-  EXPECT_FALSE(pool_->contenedor);
+  EXPECT_FALSE(heldHolder);
+  EXPECT_FALSE(heldPlayer);
 }
 
 TEST_F(PoolFixture, EleventhSoundIsDroppedAndASlotFreesWhenItsSoundEnds) {
