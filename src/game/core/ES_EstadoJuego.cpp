@@ -3,6 +3,7 @@
 #include "game/core/ES_Datos_Contenido.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 void ES_EstadoJuego::Reflect(engine::TypeBuilder<ES_EstadoJuego>& t) {
@@ -39,6 +40,17 @@ void ES_EstadoJuego::OnDestroy() {
     estadoJuego.Reset();
     ES_Datos_Controlador::controladorDelEstadoJuego = nullptr;
   }
+}
+
+void ES_EstadoJuego::AsignarDificultad(Dificultad d) {
+  const auto valor = static_cast<int32_t>(d);
+  if (valor < static_cast<int32_t>(Dificultad::Extremo) || valor > static_cast<int32_t>(Dificultad::Fantasma)) {
+    const int32_t actual = static_cast<int32_t>(dificultad.value_or(Dificultad::Fantasma));
+    engine::Log::Error("ES_EstadoJuego on '" + gameObject()->Path() + "': difficulty " + std::to_string(valor) +
+                       " is outside 0..4; it stays " + std::to_string(actual));
+    return;
+  }
+  dificultad = d;
 }
 
 void ES_EstadoJuego::AsegurarEstadoJuego() {

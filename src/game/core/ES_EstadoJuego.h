@@ -38,7 +38,9 @@ class ES_EstadoJuego : public engine::Component {
   static void AsegurarEstadoJuego();
 
   void InicializarEstadoJuego();
-  void AsignarDificultad(Dificultad d) { dificultad = d; }
+  /// A value outside 0..4 (a number cast from a button or a chooser) is refused with an error
+  /// line, and the difficulty stays as it was.
+  void AsignarDificultad(Dificultad d);
   void AsignarPreferenciaDelEnemigo(PreferenciasEnemigo p) { preferenciasEnemigo = p; }
   void AsignarIdioma(Idioma i) { idioma = i; }
   /// Script and button forms of the setters (a value number or name).

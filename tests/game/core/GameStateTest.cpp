@@ -66,6 +66,26 @@ TEST(ES_EstadoEscena, CatchesStopAtFive) {
   EXPECT_EQ(ES_EstadoEscena::estadoEscena->Vidas(), 0);
 }
 
+// A difficulty number outside the five (cast from a button's or a chooser's number) never
+// reaches the game state: it is refused with a line and the difficulty stays as it was.
+TEST(ES_EstadoJuego, ADifficultyOutsideTheFiveIsRefused) {
+  Datos datos;
+  engine::Engine engine;
+  ASSERT_TRUE(engine.scenes().LoadSceneFromJson("Primera", kFirst));
+  ES_EstadoJuego* estado = ES_EstadoJuego::estadoJuego.Get();
+  estado->AsignarDificultadNumero(2);
+  for (int32_t fuera : {-1, 5, 99}) {
+    test::LogCapture log;
+    estado->AsignarDificultadNumero(fuera);
+    log.Stop();
+    EXPECT_EQ(estado->dificultad, ES_EstadoJuego::Dificultad::Normal) << fuera;
+    ASSERT_EQ(log.errors.size(), 1u) << fuera;
+    EXPECT_TRUE(log.HasError("EstadoJuego", "difficulty " + std::to_string(fuera), "0..4")) << log.errors[0];
+  }
+  estado->AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
+  EXPECT_EQ(estado->dificultad, ES_EstadoJuego::Dificultad::Extremo);
+}
+
 TEST(ActDificultad, ObjectsExistOnlyAtTheirDifficulties) {
   Datos datos;
   engine::Engine engine;
