@@ -37,7 +37,11 @@ void FirstPersonController::Reflect(TypeBuilder<FirstPersonController>& t) {
       .Operation("CanStand", &FirstPersonController::CanStand)
       .Operation("CancelCrouch", &FirstPersonController::CancelCrouch)
       .Operation("SetCrouching", &FirstPersonController::SetCrouching)
-      .Operation("ResetStick", &FirstPersonController::ResetStick);
+      .Operation("ResetStick", &FirstPersonController::ResetStick)
+      .Operation("Crouching", &FirstPersonController::crouching)
+      .Operation("IsGrounded", &FirstPersonController::isGrounded)
+      .Operation("StartWalkSpeed", &FirstPersonController::startWalkSpeed)
+      .Operation("StartCrouchSpeed", &FirstPersonController::startCrouchSpeed);
 }
 
 /// Capsules for the controller's own sweeps and overlap tests, rebuilt when the sizes change.

@@ -46,9 +46,10 @@ class FirstPersonController : public Collider {
   /// Metres per second at which the camera follows a crouch or a stand.
   float cameraHeightSpeed = 4.0f;
 
-  /// Walking and crouching speeds as they were when the controller started.
-  float startWalkSpeed() const { return startWalkSpeed_; }
-  float startCrouchSpeed() const { return startCrouchSpeed_; }
+  /// Walking and crouching speeds as they were when the controller started (until then, the
+  /// speeds as they are, so a component starting first reads the scene's values).
+  float startWalkSpeed() const { return started_ ? startWalkSpeed_ : walkSpeed; }
+  float startCrouchSpeed() const { return started_ ? startCrouchSpeed_ : crouchSpeed; }
 
   bool crouching() const { return crouching_; }
   /// Crouches at once; standing waits until there is room.

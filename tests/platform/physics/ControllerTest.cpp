@@ -3,6 +3,7 @@
 #include "PhysicsFixture.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
+#include "platform/physics/Physics.h"
 
 using namespace engine;
 using namespace engine::physicstest;
@@ -237,6 +238,10 @@ TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
   FirstPersonController* c = Player({0, 0, 0});
   c->walkSpeed = 3.0f;
   c->crouchSpeed = 1.0f;
+  // Read before the controller starts (by a component that starts first), and by a script.
+  EXPECT_EQ(c->startWalkSpeed(), 3.0f);
+  auto call = [&](const char* op) { return c->Type().FindOperation(op)->call(c, {}); };
+  EXPECT_EQ(call("StartCrouchSpeed"), 1.0f);
   Run(0.2f);  // starts, settles on the floor
   EXPECT_EQ(c->startWalkSpeed(), 3.0f);
   EXPECT_EQ(c->startCrouchSpeed(), 1.0f);
@@ -254,10 +259,13 @@ TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
   EXPECT_EQ(c->startWalkSpeed(), 3.0f);
 
   c->SetCrouching(true);
+  EXPECT_EQ(call("Crouching"), true);
   z0 = Feet(c).z;
   Run(1.0f);
   EXPECT_NEAR(Feet(c).z - z0, 1.0f, 0.05f);
+  EXPECT_EQ(call("StartWalkSpeed"), 3.0f);
   c->CancelCrouch();
+  EXPECT_EQ(call("Crouching"), false);
 
   // Forward input scaled to 0 stops forward walking; sideways still works.
   c->forwardInputScale = 0;
@@ -273,11 +281,22 @@ TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
   EXPECT_NEAR(Feet(c).x, before.x, 1e-3f);
   c->horizontalInputScale = 1;
 
-  // Switched off as a whole: no movement.
+  // Switched off as a whole: no movement, and its capsule leaves the world (a trigger it
+  // stood in hears it go, a ray passes where it stood).
+  GameObject* zone = Trigger("Zone", Feet(c) + Vec3(0, 1, 0), {2, 2, 2});
+  auto* zoneLog = zone->AddComponent<Recorder>();
+  Input::firstPerson().move = {0, 0};
+  Run(0.1f);
+  ASSERT_EQ(zoneLog->enters, 1);
+  EXPECT_TRUE(Physics::Raycast(Feet(c) + Vec3(-2, 1, 0), {1, 0, 0}, 4.0f));
+  Input::firstPerson().move = {1, 1};
   c->SetEnabled(false);
+  EXPECT_EQ(zoneLog->exits, 1);
   before = Feet(c);
+  EXPECT_FALSE(Physics::Raycast(before + Vec3(-2, 1, 0), {1, 0, 0}, 4.0f));
   Run(0.5f);
   EXPECT_EQ(Feet(c), before);
+  GameObject::Destroy(zone);
   c->SetEnabled(true);
   Run(0.2f);
   EXPECT_GT(glm::distance(Feet(c), before), 0.5f);
