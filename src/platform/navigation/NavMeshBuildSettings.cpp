@@ -42,8 +42,10 @@ NavMeshBuildSettings NavMeshBuildSettings::FromJson(const Json& navigation, cons
   ReadPositive(navigation, "tileSize", 8.0f, 128.0f, tile, source);
   s.tileSize = static_cast<int>(tile);
   if (auto it = navigation.find("layerMask"); it != navigation.end()) {
-    if (it->is_number_integer()) s.layerMask = static_cast<uint32_t>(it->get<long long>());
-    else Log::Error(source + ": settings.navigation.layerMask: expected a whole number, using every layer");
+    if (it->is_number_unsigned() && it->get<unsigned long long>() <= 0xFFFFFFFFull)
+      s.layerMask = static_cast<uint32_t>(it->get<unsigned long long>());
+    else
+      Log::Error(source + ": settings.navigation.layerMask: expected a whole number from 0 to 4294967295, using every layer");
   }
   return s;
 }

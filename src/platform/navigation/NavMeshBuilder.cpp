@@ -129,7 +129,10 @@ bool BakeTile(BakeContext& b, const std::vector<int>& triangles, int tx, int tz,
 
   for (int i = 0; i < lset.p->nlayers; ++i) {
     const rcHeightfieldLayer& layer = lset.p->layers[i];
+    // Cleared whole: the header is copied into the stored bytes padding and all, and a bake
+    // must give the same bytes every time.
     dtTileCacheLayerHeader header;
+    std::memset(&header, 0, sizeof(header));
     header.magic = DT_TILECACHE_MAGIC;
     header.version = DT_TILECACHE_VERSION;
     header.tx = tx;
@@ -158,6 +161,45 @@ bool BakeTile(BakeContext& b, const std::vector<int>& triangles, int tx, int tz,
 
 }  // namespace
 
+bool NavMeshBuilder::CheckInput(const NavMeshSourceGeometry& geometry, const NavMeshBuildSettings& s,
+                                std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = "navigation bake: " + why;
+    return false;
+  };
+  struct Range {
+    const char* name;
+    float value, lo, hi;
+  };
+  const Range ranges[] = {
+      {"agentRadius", s.agentRadius, 0.01f, 10.0f}, {"agentHeight", s.agentHeight, 0.05f, 20.0f},
+      {"agentClimb", s.agentClimb, 0.0f, 10.0f},    {"agentMaxSlope", s.agentMaxSlope, 0.0f, 89.0f},
+      {"cellSize", s.cellSize, 1e-6f, 2.0f},        {"cellHeight", s.cellHeight, 1e-6f, 2.0f},
+  };
+  for (const Range& r : ranges)
+    if (!std::isfinite(r.value) || r.value < r.lo || r.value > r.hi)
+      return fail("setting '" + std::string(r.name) + "' is " + std::to_string(r.value) + "; expected a number from " +
+                  std::to_string(r.lo) + " to " + std::to_string(r.hi));
+  const Vec3 lo = geometry.boundsMin(), hi = geometry.boundsMax();
+  for (int k = 0; k < 3; ++k)
+    for (float v : {lo[k], hi[k]})
+      if (!std::isfinite(v) || std::abs(v) > kMaxCoordinate)
+        return fail("geometry reaches " + std::to_string(v) + " m on the " + "xyz"[k] + " axis; it must lie within " +
+                    std::to_string(static_cast<int>(kMaxCoordinate)) + " m of the origin");
+  // In doubles: the grid of a tiny cell over wide bounds overflows any integer.
+  const double columns = (static_cast<double>(hi.x - lo.x) / s.cellSize + 3) * (static_cast<double>(hi.z - lo.z) / s.cellSize + 3);
+  if (columns > kMaxColumns)
+    return fail("setting 'cellSize' " + std::to_string(s.cellSize) + " over " + std::to_string(hi.x - lo.x) + " x " +
+                std::to_string(hi.z - lo.z) + " m asks for " + std::to_string(columns) + " columns; at most " +
+                std::to_string(static_cast<long long>(kMaxColumns)) + " are baked (a larger cell size, or less geometry)");
+  const double rows = (static_cast<double>(hi.y - lo.y) + s.agentHeight) / s.cellHeight + 2;
+  if (rows > kMaxRows)
+    return fail("setting 'cellHeight' " + std::to_string(s.cellHeight) + " over " + std::to_string(hi.y - lo.y) +
+                " m of height asks for " + std::to_string(rows) + " cells; at most " +
+                std::to_string(static_cast<long long>(kMaxRows)) + " are baked");
+  return true;
+}
+
 uint64_t NavMeshBuilder::InputHash(const NavMeshSourceGeometry& geometry, const NavMeshBuildSettings& settings) {
   const NavMeshBuildSettings s = settings.Resolved();
   Fnv1a h;
@@ -182,6 +224,7 @@ std::shared_ptr<const NavMeshBakeData> NavMeshBuilder::Bake(const NavMeshSourceG
     return nullptr;
   }
   const NavMeshBuildSettings s = settings.Resolved();
+  if (!CheckInput(geometry, s, error)) return nullptr;
   BakeContext b{geometry, s, {}, 0, 0, 0, 0, 0, {}, {}, {}};
   b.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
   b.walkableClimb = static_cast<int>(std::floor(s.agentClimb / s.cellHeight));

@@ -8,6 +8,7 @@
 #include "platform/navigation/NavMeshBakeData.h"
 #include "platform/navigation/NavMeshBuildSettings.h"
 #include "platform/navigation/NavMeshSourceGeometry.h"
+#include "platform/physics/StaticGeometry.h"
 
 namespace engine {
 
@@ -16,7 +17,21 @@ namespace engine {
 /// cache.
 class NavMeshBuilder {
  public:
-  /// Bakes without the cache. Null, with `error` filled, when the input has nothing to bake.
+  /// Geometry the bake takes: coordinates within this many metres of the origin.
+  static constexpr float kMaxCoordinate = kMaxStaticCoordinate;
+  /// The voxel grid a bake may ask for: columns across the bounds (cell size by cell size), and
+  /// cells up the bounds' height (the most a Recast span can hold).
+  static constexpr double kMaxColumns = 16.0 * 1024 * 1024;
+  static constexpr double kMaxRows = 8191;
+
+  /// False, with `error` naming the setting and its value, when a setting is not a finite number
+  /// in its range, a coordinate is beyond kMaxCoordinate, or the grid over the geometry's bounds
+  /// would be larger than the limits above.
+  static bool CheckInput(const NavMeshSourceGeometry& geometry, const NavMeshBuildSettings& resolved,
+                         std::string* error);
+
+  /// Bakes without the cache. Null, with `error` filled, when the input has nothing to bake or
+  /// fails CheckInput.
   static std::shared_ptr<const NavMeshBakeData> Bake(const NavMeshSourceGeometry& geometry,
                                                      const NavMeshBuildSettings& settings,
                                                      std::string* error = nullptr);

@@ -1,7 +1,11 @@
 #include "platform/physics/StaticGeometry.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
@@ -37,8 +41,22 @@ void CollectStaticGeometry(const Scene& scene, uint32_t layerMask, StaticGeometr
       idx.clear();
       c->AppendTriangles(local, idx);
       const Mat4& m = o->transform().localToWorldMatrix();
-      int base = static_cast<int>(out.vertices.size());
-      for (const Vec3& v : local) out.vertices.push_back(Vec3(m * Vec4(v, 1.0f)));
+      const size_t first = out.vertices.size();
+      bool inRange = true;
+      for (const Vec3& v : local) {
+        const Vec3 w(m * Vec4(v, 1.0f));
+        inRange &= std::isfinite(w.x) && std::isfinite(w.y) && std::isfinite(w.z) &&
+                   std::max({std::abs(w.x), std::abs(w.y), std::abs(w.z)}) <= kMaxStaticCoordinate;
+        out.vertices.push_back(w);
+      }
+      if (!inRange) {
+        out.vertices.resize(first);
+        Log::Error(o->Path() + ": " + c->Type().Name() + " reaches beyond " +
+                   std::to_string(static_cast<int>(kMaxStaticCoordinate)) +
+                   " m from the origin (or is not a finite size); left out of the static geometry");
+        continue;
+      }
+      int base = static_cast<int>(first);
       // A mirrored object turns its triangles inside out; flip them back.
       bool mirrored = glm::determinant(glm::mat3(m)) < 0;
       for (size_t i = 0; i + 2 < idx.size(); i += 3) {

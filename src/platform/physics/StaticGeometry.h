@@ -22,6 +22,10 @@ struct StaticGeometry {
   void Clear();
 };
 
+/// How far from the origin static geometry may reach, in metres. A collider with a vertex
+/// beyond it, or not a finite number, is left out with an error naming its object.
+constexpr float kMaxStaticCoordinate = 10000.0f;
+
 /// Gathers the static geometry of every loaded scene whose layer is in `layerMask`. Reads the
 /// components directly, so it works before the first physics step.
 void CollectStaticGeometry(uint32_t layerMask, StaticGeometry& out);

@@ -1,5 +1,7 @@
 // Baking: agent size, climb and slope settings, scene colliders, and the bake cache.
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "NavTestFixture.h"
 #include "NavTestLevels.h"
@@ -232,4 +234,61 @@ TEST_F(Bakes, CacheKeepsOnlyTheMostRecentlyUsedBakes) {
   EXPECT_EQ(files, NavMeshBuilder::kCachedBakes);
   ASSERT_TRUE(NavMeshBuilder::BakeCached(level(1), {}, dir, &fromCache));
   EXPECT_FALSE(fromCache);  // the oldest went
+}
+
+TEST_F(Bakes, SettingsAndGeometryBeyondTheBoundsAreRefusedByName) {
+  const float inf = std::numeric_limits<float>::infinity();
+  auto with = [](auto change) {
+    NavMeshBuildSettings s;
+    change(s);
+    return s;
+  };
+  NavMeshSourceGeometry huge;
+  Floor(huge, -5e8f, -5e8f, 5e8f, 5e8f);
+  NavMeshSourceGeometry endless;
+  endless.AddTriangle({0, 0, 0}, {inf, 0, 0}, {0, 0, 1});
+  NavMeshSourceGeometry wide;  // two floors within the coordinate limit, far apart
+  Floor(wide, -9000, -9000, -8990, -8990);
+  Floor(wide, 9000, 9000, 9010, 9010);
+  struct Case {
+    const char* what;
+    NavMeshSourceGeometry geometry;
+    NavMeshBuildSettings settings;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"a cell size of 1e-9", BlockRoom(), with([](auto& s) { s.cellSize = 1e-9f; }), "cellSize"},
+      {"a cell size of 0.0001", BlockRoom(), with([](auto& s) { s.cellSize = 0.0001f; }), "cellSize"},
+      {"an endless cell size", BlockRoom(), with([&](auto& s) { s.cellSize = inf; }), "cellSize"},
+      {"a cell height of nan", BlockRoom(), with([](auto& s) { s.cellHeight = std::nanf(""); }), "cellHeight"},
+      {"a cell height of 1e-5", BlockRoom(), with([](auto& s) { s.cellHeight = 1e-5f; }), "cellHeight"},
+      {"an endless agent radius", BlockRoom(), with([&](auto& s) { s.agentRadius = inf; }), "agentRadius"},
+      {"a floor of 1e9 m", huge, {}, "geometry"},
+      {"an endless triangle", endless, {}, "geometry"},
+      {"floors 18 km apart", wide, {}, "cellSize"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string error;
+    test::LogCapture log;
+    EXPECT_EQ(NavMeshBuilder::Bake(c.geometry, c.settings, &error), nullptr);
+    EXPECT_NE(error.find(c.named), std::string::npos) << error;
+  }
+
+  // From a scene: the oversized collider is named and left out, the rest is baked.
+  const char* scene = R"({
+    "objects": [
+      { "name": "Suelo", "components": [ { "type": "BoxCollider", "size": [20, 0.2, 20] } ] },
+      { "name": "Gigante", "components": [ { "type": "BoxCollider", "size": [1e9, 1, 1e9] } ] }
+    ]
+  })";
+  world().bakeOnSceneActivation = true;
+  test::LogCapture log;
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Casa", scene, &error)) << error;
+  log.Stop();
+  EXPECT_TRUE(log.HasError("Gigante", "BoxCollider")) << (log.errors.empty() ? "" : log.errors[0]);
+  ASSERT_NE(world().mesh(), nullptr);
+  NavMeshHit hit;
+  EXPECT_TRUE(NavMesh::SamplePosition({0, 0.1f, 0}, 0.5f, NavMesh::AllAreas, hit));
 }
