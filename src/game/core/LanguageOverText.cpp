@@ -1,6 +1,6 @@
 #include "game/core/LanguageOverText.h"
 
-#include "platform/core/Json.h"
+#include "platform/core/JsonReader.h"
 
 void LanguageOverLine::Reflect(engine::TypeBuilder<LanguageOverLine>& t) {
   t.Field("key", &LanguageOverLine::key).Field("line", &LanguageOverLine::line);
@@ -9,11 +9,9 @@ VG_REGISTER_RECORD(LanguageOverLine)
 
 std::optional<LanguageOverText> LanguageOverText::Parse(const std::string& text, const std::string& origin,
                                                         std::string* error, std::vector<std::string>* skipped) {
-  engine::Json j = engine::Json::parse(text, nullptr, false);
-  if (j.is_discarded()) {
-    *error = origin + ": bad JSON";
-    return std::nullopt;
-  }
+  auto parsed = engine::JsonReader::Parse(text, origin, error);
+  if (!parsed) return std::nullopt;
+  const engine::Json& j = *parsed;
   if (!j.is_object() || !j.contains("lines") || !j["lines"].is_array()) {
     *error = origin + ": expected an object with an array \"lines\"";
     return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -44,9 +45,15 @@ void PathCurve::Awake() {
   if (asset.empty()) return;
   const std::string file = "animations/paths/" + asset + ".json";
   auto text = Resources::ReadText(file);
-  Json j = text ? Json::parse(*text, nullptr, false) : Json();
   const std::string where = "PathCurve on '" + gameObject()->Path() + "': " + file;
-  if (!text || j.is_discarded() || !j.is_object() || !j.contains("points") || !j["points"].is_array()) {
+  std::string error;
+  std::optional<Json> parsed = text ? JsonReader::Parse(*text, where, &error) : std::nullopt;
+  if (text && !parsed) {
+    Log::Error(error);
+    return;
+  }
+  const Json j = parsed ? std::move(*parsed) : Json();
+  if (!text || !j.is_object() || !j.contains("points") || !j["points"].is_array()) {
     Log::Error(where + (text ? ": expected {\"points\": [[x, y, z], ...]}" : ": not found"));
     return;
   }

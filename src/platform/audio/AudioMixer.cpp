@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -26,12 +27,13 @@ void ReadAsset(Registry& r) {
   r.assetRead = true;
   auto text = Resources::ReadText("audio/mixers.json");
   if (!text) return;
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("audio/mixers.json: not a JSON object of mixers");
+  std::string error;
+  auto j = JsonReader::Parse(*text, "audio/mixers.json", &error);
+  if (!j || !j->is_object()) {
+    Log::Error(j ? "audio/mixers.json: not a JSON object of mixers" : error);
     return;
   }
-  AudioMixer::LoadMixers(j, "audio/mixers.json");
+  AudioMixer::LoadMixers(*j, "audio/mixers.json");
 }
 
 }  // namespace

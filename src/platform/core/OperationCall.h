@@ -22,6 +22,11 @@ struct OperationCall {
   std::string operation;       ///< operation in that class's table
   std::vector<Json> args;      ///< arguments as JSON values
 
+  /// Empty, or what makes the call impossible as written: its operation takes another number
+  /// of arguments. Checked when a scene is read; a target or component that is missing then
+  /// is reported when the call runs.
+  std::string Validate() const;
+
   /// Runs the call; a missing target, component or operation is logged, never thrown.
   void Invoke() const;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "platform/core/DataDirectory.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -42,12 +43,32 @@ void Resources::SetRoot(const std::filesystem::path& dir) { RootRef() = dir; }
 
 std::filesystem::path Resources::Path(const std::string& relative) { return Root() / relative; }
 
+bool Resources::IsInside(const std::string& relative) {
+  std::filesystem::path p(relative);
+  if (relative.empty() || p.has_root_path()) return false;
+  for (const auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+
+namespace {
+/// Every read of an asset passes here: a name that climbs out of the assets folder (from a
+/// scene file, a script or the command line) reads nothing.
+bool Admit(const std::string& relative) {
+  if (Resources::IsInside(relative)) return true;
+  Log::Error("Resource name '" + relative + "' leaves the assets folder; refused");
+  return false;
+}
+}  // namespace
+
 bool Resources::Exists(const std::string& relative) {
+  if (!Admit(relative)) return false;
   std::error_code ec;
   return std::filesystem::is_regular_file(Path(relative), ec);
 }
 
 std::optional<std::string> Resources::ReadText(const std::string& relative) {
+  if (!Admit(relative)) return std::nullopt;
   return DataDirectory::ReadFile(Path(relative));
 }
 
@@ -57,11 +78,9 @@ std::optional<Json> Resources::ReadJson(const std::string& relative, const std::
     Log::Error(what + " not found (" + relative + ")");
     return std::nullopt;
   }
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Log::Error(relative + ": not valid JSON");
-    return std::nullopt;
-  }
+  std::string error;
+  auto j = JsonReader::Parse(*text, relative, &error);
+  if (!j) Log::Error(error);
   return j;
 }
 

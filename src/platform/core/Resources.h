@@ -17,6 +17,9 @@ class Resources {
   static void SetRoot(const std::filesystem::path& dir);
   /// Full path of an asset given relative to the root ("scenes/EscenaMenu.json").
   static std::filesystem::path Path(const std::string& relative);
+  /// Whether a name stays inside the assets folder: relative, with no ".." part. Exists and
+  /// every read refuse, with an error line, a name that does not.
+  static bool IsInside(const std::string& relative);
   static bool Exists(const std::string& relative);
   /// Whole text of an asset, or nothing when it is missing.
   static std::optional<std::string> ReadText(const std::string& relative);

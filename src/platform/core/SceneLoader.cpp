@@ -1,11 +1,13 @@
 #include "platform/core/SceneLoader.h"
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 #include <unordered_map>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Scene.h"
 
@@ -16,6 +18,19 @@ namespace {
 struct LoadError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+
+/// Positions and scales past this many metres are a slip of the pen; physics and the
+/// navigation bake would lose all precision on them long before.
+constexpr float kMaxPlacement = 1.0e6f;
+
+Vec3 ReadPlacement(const Json& v, ReadContext& ctx) {
+  Vec3 p;
+  FieldCodec<Vec3>::Read(p, v, ctx);
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(p[i]) > kMaxPlacement)
+      throw FieldError("expected numbers from -1e6 to 1e6, found " + v.dump());
+  return p;
+}
 
 struct PendingComponent {
   Component* component;
@@ -43,9 +58,11 @@ class SceneBuilder : public ReadContext {
 
   void BuildObject(const Json& j, GameObject* parent, bool asTemplate, const std::string& where) {
     if (!j.is_object()) throw LoadError("Scene file '" + file_ + "': " + where + " is not an object");
-    std::string name = j.value("name", std::string("GameObject"));
-    if (j.contains("name") && !j["name"].is_string())
-      throw LoadError("Scene file '" + file_ + "': " + where + ": field 'name': expected a string");
+    std::string name = "GameObject";
+    if (auto it = j.find("name"); it != j.end()) {
+      if (!it->is_string()) throw LoadError("Scene file '" + file_ + "': " + where + ", field 'name': expected a string");
+      name = it->get<std::string>();
+    }
     GameObject* o = GameObject::CreateForLoading(name, &scene_);
     created_.push_back(o);
     if (parent) o->transform().SetParent(&parent->transform(), false);
@@ -70,33 +87,32 @@ class SceneBuilder : public ReadContext {
         if (key == "name" || key == "id" || key == "components" || key == "children" || key == "comment") continue;
         if (key == "tag") {
           if (!v.is_string()) throw FieldError("expected a string");
+          // A tag the project does not declare is a misspelling that no comparison would match.
+          if (!ProjectSettings::IsTag(v.get<std::string>()))
+            throw FieldError("tag '" + v.get<std::string>() + "' is not declared in project.json");
           o->tag = v.get<std::string>();
         } else if (key == "layer") {
           if (v.is_string()) {
             int l = ProjectSettings::NameToLayer(v.get<std::string>());
             if (l < 0) throw FieldError("unknown layer '" + v.get<std::string>() + "'");
             o->SetLayer(l);
-          } else if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < 32) {
-            o->SetLayer(v.get<int>());
+          } else if (v.is_number_unsigned() && v.get<unsigned long long>() < ProjectSettings::kLayerCount) {
+            // Read whole: a narrowing read would make 4294967301 into layer 5.
+            o->SetLayer(static_cast<int>(v.get<unsigned long long>()));
           } else {
             throw FieldError("expected a layer name or a number 0..31");
           }
         } else if (key == "active") {
-          bool b = true;
-          FieldCodec<bool>::Read(b, v, noRefs);
-          o->activeSelf_ = b;
+          if (!v.is_boolean()) throw FieldError("expected true or false, found " + detail::DescribeKind(v).get<std::string>());
+          o->activeSelf_ = v.get<bool>();
         } else if (key == "position") {
-          Vec3 p;
-          FieldCodec<Vec3>::Read(p, v, noRefs);
-          o->transform().SetLocalPosition(p);
+          o->transform().SetLocalPosition(ReadPlacement(v, noRefs));
         } else if (key == "rotation") {
           Quat q;
           FieldCodec<Quat>::Read(q, v, noRefs);
           o->transform().SetLocalRotation(q);
         } else if (key == "scale") {
-          Vec3 s;
-          FieldCodec<Vec3>::Read(s, v, noRefs);
-          o->transform().SetLocalScale(s);
+          o->transform().SetLocalScale(ReadPlacement(v, noRefs));
         } else {
           throw FieldError("unknown field");
         }
@@ -161,12 +177,8 @@ class SceneBuilder : public ReadContext {
 };
 
 std::shared_ptr<const Json> SceneLoader::Parse(const std::string& text, const std::string& fileLabel, std::string* error) {
-  try {
-    return std::make_shared<const Json>(Json::parse(text));
-  } catch (const Json::parse_error& e) {
-    if (error) *error = "Scene file '" + fileLabel + "': bad JSON: " + e.what();
-    return nullptr;
-  }
+  auto doc = JsonReader::Parse(text, "Scene file '" + fileLabel + "'", error);
+  return doc ? std::make_shared<const Json>(std::move(*doc)) : nullptr;
 }
 
 std::unique_ptr<Scene> SceneLoader::Build(const std::string& sceneName, const Json& doc, const std::string& fileLabel,
@@ -195,6 +207,10 @@ std::unique_ptr<Scene> SceneLoader::Build(const std::string& sceneName, const Js
   } catch (const LoadError& e) {
     if (error) *error = e.what();
     return nullptr;  // the staging scene and its objects go with it; no call-back has run
+  } catch (const Json::exception& e) {
+    // A reader above that missed a kind check; the file is still refused with its name.
+    if (error) *error = "Scene file '" + fileLabel + "': " + e.what();
+    return nullptr;
   }
   return scene;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Json.h"
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -28,19 +29,32 @@ void EnsureLoaded() {
   s.values.clear();
   auto text = DataDirectory::Read(kFile);
   if (!text) return;
-  Json j = Json::parse(*text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) {
-    Log::Error("Stored settings " + DataDirectory::FilePath(kFile).string() +
-               " are damaged; starting from defaults");
+  const std::string label = "Stored settings " + DataDirectory::FilePath(kFile).string();
+  if (text->size() > Settings::kMaxFileBytes) {
+    // Kept beside, as a damaged save is: the next change would write over it.
+    std::string error;
+    DataDirectory::WriteAtomic(std::string(kFile) + ".damaged", *text, &error);
+    Log::Error(label + " are " + std::to_string(text->size()) + " bytes, more than " +
+               std::to_string(Settings::kMaxFileBytes) + "; kept as " + kFile + ".damaged, starting from defaults");
     return;
   }
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (it.value().is_string())
-      s.values[it.key()] = it.value().get<std::string>();
-    else
+  std::string error;
+  auto j = JsonReader::Parse(*text, label, &error);
+  if (!j || !j->is_object()) {
+    Log::Error((j ? label + ": expected an object" : error) + "; starting from defaults");
+    return;
+  }
+  size_t tooMany = 0;
+  for (auto it = j->begin(); it != j->end(); ++it) {
+    if (!it.value().is_string())
       Log::Error("Stored setting '" + it.key() + "' in " + DataDirectory::FilePath(kFile).string() +
                  " is not a string; its default is used");
+    else if (s.values.size() >= Settings::kMaxMembers) ++tooMany;
+    else s.values[it.key()] = it.value().get<std::string>();
   }
+  if (tooMany)
+    Log::Error(label + ": " + std::to_string(tooMany) + " member(s) past the first " +
+               std::to_string(Settings::kMaxMembers) + ", ignored");
 }
 
 void Save() {

@@ -1,6 +1,7 @@
 // Stored settings: string values by key, kept in settings.json in the data directory.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -8,6 +9,10 @@ namespace engine {
 /// Read once from disk on first use; every change is written at once (atomically).
 class Settings {
  public:
+  /// A stored settings file is a handful of short values; past these bounds it is damaged.
+  static constexpr size_t kMaxFileBytes = 64 * 1024;
+  static constexpr size_t kMaxMembers = 256;
+
   static std::string GetString(const std::string& key, const std::string& defaultValue = "");
   static void SetString(const std::string& key, const std::string& value);
   static bool HasKey(const std::string& key);

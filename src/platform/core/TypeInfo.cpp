@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
@@ -72,7 +73,11 @@ Json DescribeKind(const Json& v) {
 
 float ReadFloat(const Json& v) {
   if (!v.is_number()) throw FieldError("expected a number, found " + DescribeKind(v).get<std::string>());
-  return v.get<float>();
+  // 1e308 is a double but no float: it would become infinity and spread through every sum.
+  double d = v.get<double>();
+  if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max())
+    throw FieldError("expected a finite number within the range of a float, found " + v.dump());
+  return static_cast<float>(d);
 }
 
 long long ReadInteger(const Json& v) {
@@ -110,8 +115,12 @@ void FieldCodec<Color>::Read(Color& out, const Json& v, ReadContext&) {
     return;
   }
   if (!v.is_array() || (v.size() != 3 && v.size() != 4)) throw FieldError("expected a colour [r, g, b, a]");
-  out = Color(detail::ReadFloat(v[0]), detail::ReadFloat(v[1]), detail::ReadFloat(v[2]),
-              v.size() == 4 ? detail::ReadFloat(v[3]) : 1.0f);
+  float parts[4] = {0, 0, 0, 1};
+  for (size_t i = 0; i < v.size(); ++i) {
+    parts[i] = detail::ReadFloat(v[i]);
+    if (parts[i] < 0.0f || parts[i] > 1.0f) throw FieldError("expected colour parts from 0 to 1, found " + v[i].dump());
+  }
+  out = Color(parts[0], parts[1], parts[2], parts[3]);
 }
 
 void FieldCodec<Ref<GameObject>>::Read(Ref<GameObject>& out, const Json& v, ReadContext& ctx) {

@@ -204,7 +204,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
   static void Read(V& out, const Json& v, ReadContext&) {
     if (!v.is_array() || v.size() != N)
       throw FieldError("expected an array of " + std::to_string(N) + " numbers");
-    for (glm::length_t i = 0; i < N; ++i) out[i] = detail::ReadFloat(v[i]);
+    V read;
+    for (glm::length_t i = 0; i < N; ++i) read[i] = detail::ReadFloat(v[i]);
+    out = read;
   }
   static Json Write(const V& v, WriteContext&) {
     Json a = Json::array();
@@ -405,6 +407,11 @@ struct FieldCodec<R, std::enable_if_t<Reflected<R> && !std::is_base_of_v<Compone
         throw FieldError(it.key() + ": " + e.what());
       }
     }
+    // A record whose fields only make sense together says so once they are all read.
+    if constexpr (requires(const R& r) { { r.Validate() } -> std::convertible_to<std::string>; }) {
+      std::string fault = out.Validate();
+      if (!fault.empty()) throw FieldError(fault);
+    }
   }
   static Json Write(const R& r, WriteContext& ctx) {
     Json o = Json::object();
@@ -463,7 +470,8 @@ class TypeBuilder {
     op.name = name;
     op.arity = sizeof...(A);
     op.call = [fn](void* o, const std::vector<Json>& args) -> Json {
-      if (args.size() < sizeof...(A)) throw FieldError("expected " + std::to_string(sizeof...(A)) + " arguments");
+      if (args.size() != sizeof...(A))
+        throw FieldError("expected " + std::to_string(sizeof...(A)) + " arguments, given " + std::to_string(args.size()));
       return Invoke(static_cast<C*>(o), fn, args, std::index_sequence_for<A...>{});
     };
     info_.operations_.push_back(std::move(op));
@@ -476,7 +484,8 @@ class TypeBuilder {
     op.name = name;
     op.arity = sizeof...(A);
     op.call = [fn](void* o, const std::vector<Json>& args) -> Json {
-      if (args.size() < sizeof...(A)) throw FieldError("expected " + std::to_string(sizeof...(A)) + " arguments");
+      if (args.size() != sizeof...(A))
+        throw FieldError("expected " + std::to_string(sizeof...(A)) + " arguments, given " + std::to_string(args.size()));
       return InvokeConst(static_cast<const C*>(o), fn, args, std::index_sequence_for<A...>{});
     };
     info_.operations_.push_back(std::move(op));

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
@@ -133,9 +134,12 @@ std::shared_ptr<Material> Material::Shared(const std::string& name) {
     struct NoRefs : ReadContext {
       GameObject* ResolveObject(const std::string&) override { return nullptr; }
     } ctx;
-    try {
+    std::string error;
+    auto j = JsonReader::Parse(*text, "Material: " + Resources::Path(rel).string(), &error);
+    if (!j) Log::Error(error + "; a default material is used");
+    else try {
       Material read;
-      FieldCodec<Material>::Read(read, Json::parse(*text), ctx);
+      FieldCodec<Material>::Read(read, *j, ctx);
       *m = std::move(read);
     } catch (const std::exception& e) {
       Log::Error("Material: " + Resources::Path(rel).string() + ": " + e.what() + "; a default material is used");

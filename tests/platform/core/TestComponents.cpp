@@ -31,7 +31,8 @@ void Everything::Reflect(engine::TypeBuilder<Everything>& t) {
       .Field("targets", &Everything::targets)
       .Field("flags", &Everything::flags)
       .Field("waypoint", &Everything::waypoint)
-      .Field("route", &Everything::route);
+      .Field("route", &Everything::route)
+      .Field("calls", &Everything::calls);
 }
 
 VG_REGISTER_COMPONENT(Recorder);

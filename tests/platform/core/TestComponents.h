@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/OperationCall.h"
 
 namespace test {
 
@@ -62,6 +63,7 @@ class Everything : public engine::Component {
   std::vector<bool> flags;
   Waypoint waypoint;
   std::vector<Waypoint> route;
+  std::vector<engine::OperationCall> calls;
 };
 
 VG_ENUM(Mood, {{0, "Calm"}, {1, "Alert"}, {2, "Chasing"}});
