@@ -5,6 +5,7 @@
 
 #include "platform/animation/AnimationModule.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FieldPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
@@ -29,7 +30,7 @@ struct Animator::Binding {
   Ref<GameObject> object;
   Ref<Component> component;
   const FieldInfo* field = nullptr;
-  std::vector<std::string> subPath;
+  FieldPath path;
   bool valid = false;
   bool captured = false;
   Vec3 position{0}, scale{1};
@@ -69,17 +70,6 @@ Json ShapedLike(const Json& existing, const AnimValue& v, int dims) {
   return dims == 1 ? Json(v[0]) : NumbersJson(v, dims);
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    size_t p = s.find(sep, start);
-    out.push_back(s.substr(start, p - start));
-    if (p == std::string::npos) break;
-    start = p + 1;
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -381,14 +371,18 @@ int Animator::BindingFor(const AnimationClip::Track& track, const AnimationClip&
       b->valid = false;
       const TypeInfo* type = TypeRegistry::Find(track.component);
       Component* c = type ? target->GetComponent(*type) : nullptr;
-      std::vector<std::string> parts = Split(track.field, '.');
-      const FieldInfo* f = c ? c->Type().FindField(parts.front()) : nullptr;
+      FieldPath path;
+      std::string pathError;
+      const bool parsed = FieldPath::TryParse(track.field, &path, &pathError);
+      const FieldInfo* f = c && parsed ? c->Type().FindField(path.field()) : nullptr;
       if (!c) Log::Error(where + ": '" + target->name + "' has no " + track.component);
-      else if (!f) Log::Error(where + ": " + track.component + " has no field '" + parts.front() + "'");
+      else if (!parsed) Log::Error(where + ": " + track.component + ": " + pathError);
+      else if (!path.HasOnlyMembers()) Log::Error(where + ": an animated field part must be a record member, not '" + track.field + "'");
+      else if (!f) Log::Error(where + ": " + track.component + " has no field '" + path.field() + "'");
       else {
         b->component = c;
         b->field = f;
-        b->subPath.assign(parts.begin() + 1, parts.end());
+        b->path = std::move(path);
         b->valid = true;
       }
     }
@@ -448,18 +442,17 @@ void Animator::Apply(Binding& b, const AnimValue& v, int dims) {
       if (!c) return;
       NoRefs ctx;
       try {
-        if (b.subPath.empty()) {
+        if (b.path.IsWholeField()) {
           b.field->read(c, ShapedLike(b.fieldValue, v, dims), ctx);
         } else {
           // Only the animated member is written: a record reads just the members it is given,
           // so whatever else it holds (pictures set from code) stays as it is.
-          const Json* leaf = &b.fieldValue;
-          for (const std::string& part : b.subPath) {
-            if (!leaf->is_object() || !leaf->contains(part)) throw FieldError("no member '" + part + "'");
-            leaf = &(*leaf)[part];
-          }
+          std::string missing;
+          const Json* leaf = b.path.Find(static_cast<const Json&>(b.fieldValue), &missing);
+          if (!leaf) throw FieldError(missing);
           Json j = ShapedLike(*leaf, v, dims);
-          for (auto it = b.subPath.rbegin(); it != b.subPath.rend(); ++it) j = Json{{*it, std::move(j)}};
+          const std::vector<std::string> members = b.path.inner();
+          for (auto it = members.rbegin(); it != members.rend(); ++it) j = Json{{*it, std::move(j)}};
           b.field->read(c, j, ctx);
         }
       } catch (const std::exception& ex) {

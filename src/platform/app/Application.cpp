@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
+#include "platform/app/NumberParser.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
@@ -23,21 +25,41 @@
 namespace engine {
 
 std::string Application::Usage() {
-  std::string u =
-      "Usage: vigilia [options]\n"
-      "  --help              show this help and exit\n"
-      "  --headless          run with no window, no renderer and no sound device\n"
-      "  --scene NAME        start at scene NAME instead of the first of the scene list\n"
-      "  --seed N            seed the random generator with N (a whole number)\n"
-      "  --data-dir DIR      keep saved progress and settings in DIR\n"
-      "  --assets DIR        read the game's assets from DIR\n"
-      "  --frames N          stop after N frames\n"
-      "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
-      "  --size WxH          window size in pixels (default 1280x720)\n"
-      "  --fullscreen        start in full screen\n"
-      "Script commands: wait frames load get set call expect expect-scene expect-object position\n  expect-position dump screenshot echo timescale tap press drag release key quit";
-  for (auto& [name, help] : ScriptRunner::CommandHelp()) u += " " + name;
-  return u + "\n";
+  return "Usage: vigilia [options]\n"
+         "  --help              show this help and exit\n"
+         "  --headless          run with no window, no renderer and no sound device\n"
+         "  --scene NAME        start at scene NAME instead of the first of the scene list\n"
+         "  --seed N            seed the random generator with N (a whole number below 2^64)\n"
+         "  --data-dir DIR      keep saved progress and settings in DIR (a writable directory)\n"
+         "  --assets DIR        read the game's assets from DIR\n"
+         "  --frames N          stop after N frames (1 to " + std::to_string(kMaxFrames) + ")\n"
+         "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
+         "  --size WxH          window size in pixels (default 1280x720)\n"
+         "  --fullscreen        start in full screen\n"
+         "Script commands:\n" + ScriptRunner::HelpText();
+}
+
+bool Application::CheckDataDirectory(const std::string& dir, std::string* error) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+    *error = "--data-dir " + dir + " is not a directory";
+    return false;
+  }
+  fs::create_directories(dir, ec);
+  if (ec) {
+    *error = "--data-dir " + dir + " cannot be created: " + ec.message();
+    return false;
+  }
+  // Saving the night's progress must not be the first write that fails.
+  const fs::path probe = fs::path(dir) / ".vigilia-write-check";
+  std::string why;
+  if (!DataDirectory::WriteFileAtomic(probe, "", &why)) {
+    *error = "--data-dir " + dir + " cannot be written: " + why;
+    return false;
+  }
+  fs::remove(probe, ec);
+  return true;
 }
 
 std::optional<Application::Options> Application::Parse(const std::vector<std::string>& args, std::string* error) {
@@ -49,14 +71,10 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
     }
     return args[++i];
   };
-  auto number = [&](const std::string& flag, const std::string& text, long long* out) {
-    char* end = nullptr;
-    *out = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end || *out < 0) {
-      *error = flag + " takes a whole number, not '" + text + "'";
-      return false;
-    }
-    return true;
+  auto whole = [&](const std::string& flag, const std::string& text, const char* range, auto parse) {
+    if (parse(text)) return true;
+    *error = flag + " takes a whole number " + range + ", not '" + text + "'";
+    return false;
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -70,12 +88,19 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
       auto v = value(i, a);
       if (!v) return std::nullopt;
       (a == "--scene" ? o.scene : a == "--data-dir" ? o.dataDir : a == "--script" ? o.script : o.assetsDir) = *v;
-    } else if (a == "--seed" || a == "--frames") {
+    } else if (a == "--seed") {
+      auto v = value(i, a);
+      uint64_t n = 0;
+      auto parse = [&](const std::string& t) { return NumberParser::TryParseUnsigned(t, &n); };
+      if (!v || !whole(a, *v, "from 0 to 18446744073709551615", parse)) return std::nullopt;
+      o.seed = n;
+    } else if (a == "--frames") {
       auto v = value(i, a);
       long long n = 0;
-      if (!v || !number(a, *v, &n)) return std::nullopt;
-      if (a == "--seed") o.seed = static_cast<uint64_t>(n);
-      else o.frames = static_cast<long>(n);
+      const std::string range = "from 1 to " + std::to_string(kMaxFrames);
+      auto parse = [&](const std::string& t) { return NumberParser::TryParseWhole(t, 1, kMaxFrames, &n); };
+      if (!v || !whole(a, *v, range.c_str(), parse)) return std::nullopt;
+      o.frames = static_cast<long>(n);
     } else if (a == "--size") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
@@ -97,7 +122,14 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
 
 int Application::Run(const Options& options, const StartHook& onStart) {
   if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
-  if (!options.dataDir.empty()) DataDirectory::SetPath(options.dataDir);
+  if (!options.dataDir.empty()) {
+    std::string error;
+    if (!CheckDataDirectory(options.dataDir, &error)) {
+      std::fprintf(stderr, "vigilia: %s\n", error.c_str());
+      return 1;
+    }
+    DataDirectory::SetPath(options.dataDir);
+  }
   if (options.seed) Random::Seed(*options.seed);
   else Random::SeedFromClock();
 
@@ -168,8 +200,9 @@ int Application::Run(const Options& options, const StartHook& onStart) {
     ScriptRunner runner(ctx);
     code = runner.RunFile(options.script);
     if (code != 0) return code;
+    // A script ends the run when it quits, or when it ends and no frame count was asked for.
+    if (runner.quit || options.frames < 0) return engine.exitCode();
   }
-  if (options.frames < 0 && !options.script.empty()) return engine.exitCode();
   while (!engine.quitRequested()) {
     float dt = window ? window->PaceFrame() : 1.0f / 60.0f;
     frame(dt);

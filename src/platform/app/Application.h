@@ -1,6 +1,7 @@
 // The vigilia command line: flags, the window or headless main loop, and scripted runs.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ class Application {
   /// Parses argv. On a bad flag returns nothing and fills `error`.
   static std::optional<Options> Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
+  /// The longest run --frames asks for: about a year at 60 frames a second.
+  static constexpr long long kMaxFrames = 2'000'000'000;
+  /// Whether `dir` is, or can be made, a directory the game can write to; fills `error`.
+  static bool CheckDataDirectory(const std::string& dir, std::string* error);
 
   /// Called once the first scene is loaded, before the first frame and the script: the program
   /// puts in place what every run needs, whatever scene it starts at.

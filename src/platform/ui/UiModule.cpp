@@ -168,7 +168,7 @@ void UiModule::Deliver(GameObject* receiver, int kind, const PointerEvent& e) {
   }
 }
 
-GameObject* UiModule::Down(int id, const Vec2& pos, bool injected) {
+GameObject* UiModule::Down(int id, Vec2 pos, bool injected) {
   if (auto it = fingers_.find(id); it != fingers_.end()) {
     Move(id, pos);  // a second down of the same finger is only a move
     return it->second.receiver.Get();
@@ -179,14 +179,14 @@ GameObject* UiModule::Down(int id, const Vec2& pos, bool injected) {
   return receiver;
 }
 
-void UiModule::Move(int id, const Vec2& pos) {
+void UiModule::Move(int id, Vec2 pos) {
   auto it = fingers_.find(id);
   if (it == fingers_.end()) return;
   it->second.position = pos;
   if (GameObject* r = it->second.receiver.Get()) Deliver(r, kMove, {id, pos});
 }
 
-void UiModule::Up(int id, const Vec2& pos) {
+void UiModule::Up(int id, Vec2 pos) {
   auto it = fingers_.find(id);
   if (it == fingers_.end()) return;
   Ref<GameObject> receiver = it->second.receiver;
@@ -215,7 +215,9 @@ void UiModule::FingerUp(int fingerId, const Vec2& screenPos) {
 
 void UiModule::FingerUp(int fingerId) {
   auto it = fingers_.find(fingerId);
-  if (it != fingers_.end()) FingerUp(fingerId, it->second.position);
+  if (it == fingers_.end()) return;
+  const Vec2 last = it->second.position;
+  FingerUp(fingerId, last);
 }
 
 GameObject* UiModule::PressAt(GameObject* widget, int fingerId) {

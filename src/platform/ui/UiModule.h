@@ -118,9 +118,11 @@ class UiModule : public EngineModule {
   };
   void Visit(GameObject* o, const UiRect& parentLocal, const UiPlacement& parentPlacement, GroupState gs);
   GameObject* ResolveReceiver(GameObject* hit) const;
-  GameObject* Down(int fingerId, const Vec2& pos, bool injected);
-  void Move(int fingerId, const Vec2& pos);
-  void Up(int fingerId, const Vec2& pos);
+  // Positions are taken by value: callers pass a finger's own stored position, and Up erases
+  // that finger before it delivers.
+  GameObject* Down(int fingerId, Vec2 pos, bool injected);
+  void Move(int fingerId, Vec2 pos);
+  void Up(int fingerId, Vec2 pos);
   void Deliver(GameObject* receiver, int kind, const PointerEvent& e);
   void PublishTouches();
   void RefreshScreenSize();

@@ -5,7 +5,11 @@
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "support/LogCapture.h"
+#include "support/ScratchPaths.h"
+
+#include <fstream>
 
 using namespace engine;
 
@@ -91,6 +95,39 @@ TEST(Script, BadLinesFailWithTheirLineNumber) {
       {"volar alto", "unknown command 'volar'"},
       {"expect-scene Otra", "expected scene Otra, found S"},
       {"echo \"sin cerrar", "unclosed quote"},
+      // Field paths with an empty or malformed step.
+      {"get Casa/Contador:Counter.", "no field name"},
+      {"get Casa/Contador:Counter.limits..high", "empty field name"},
+      {"set Casa/Contador:Counter.steps[x] 1", "index [x] is not a whole number"},
+      {"get Casa/Contador:Counter.steps[1", "unclosed '['"},
+      // Every numeric argument goes through the same checked reader.
+      {"wait 0x10", "number of seconds"},
+      {"wait -1", "number of seconds"},
+      {"frames 0x10", "whole number"},
+      {"frames 2.5", "whole number"},
+      {"timescale nan", "timescale takes a number from 0 to 100, found 'nan'"},
+      {"timescale inf", "timescale takes a number"},
+      {"timescale rapido", "timescale takes a number"},
+      {"timescale -1", "timescale takes a number"},
+      {"expect-position Casa/Contador nan 0 0", "X takes a number"},
+      {"expect-position Casa/Contador 0 uno 0", "Y takes a number"},
+      {"expect-position Casa/Contador 0 0 0 amplia", "tolerance takes a number"},
+      {"drag 3 nan 0", "DX takes a number"},
+      {"drag 3 10 1e999", "DY takes a number"},
+      {"press Casa/Contador 1e3", "FINGER takes a whole number"},
+      {"release 99", "finger 99 is not down"},
+      {"release nueve", "FINGER takes a whole number"},
+      {"raycast 0,1 0,-1,0 5", "three numbers"},
+      {"raycast 0,1,0 0,0,0 5", "must not be zero"},
+      {"raycast 0,1,0 0,-1,0 inf", "LENGTH takes a number"},
+      {"raycast 0,1,0 0,-1,0 5 Nubes", "no layer 'Nubes'"},
+      // Words the command does not take.
+      {"frames 3 4", "too many words; usage: frames N"},
+      {"quit ahora", "too many words; usage: quit"},
+      {"set Casa/Contador:Counter.count", "too few words; usage: set PATH:Class.field VALUE"},
+      {"key tecla down", "no key named 'tecla'"},
+      {"key p abajo", "key takes down or up"},
+      {"expect-object Casa encendido", "takes active, inactive, missing or present"},
   };
   for (auto& c : cases) {
     ScriptedRun r;
@@ -127,10 +164,124 @@ TEST(CommandLine, FlagsAndTheirFaults) {
              {{"--frames", "tres"}, "--frames takes a whole number"},
              {{"--seed"}, "--seed needs a value"},
              {{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
-             {{"--size", "1280x720junk"}, "--size takes WIDTHxHEIGHT"}};
+             {{"--size", "1280x720junk"}, "--size takes WIDTHxHEIGHT"},
+             {{"--frames", "0"}, "--frames takes a whole number from 1"},
+             {{"--frames", "99999999999999999999"}, "--frames takes a whole number"},
+             {{"--frames", "1e3"}, "--frames takes a whole number"},
+             {{"--seed", "-1"}, "--seed takes a whole number"},
+             {{"--seed", "18446744073709551616"}, "--seed takes a whole number from 0 to 18446744073709551615"}};
   for (auto& b : bad) {
     error.clear();
     EXPECT_FALSE(Application::Parse(b.args, &error));
     EXPECT_NE(error.find(b.says), std::string::npos) << error;
   }
+}
+
+TEST(CommandLine, TheLargestSeedIsKept) {
+  std::string error;
+  auto o = Application::Parse({"--seed", "18446744073709551615"}, &error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(*o->seed, 18446744073709551615u);
+}
+
+TEST(CommandLine, DataDirectoryMustBeAWritableDirectory) {
+  const auto base = test::UniqueTestPath("datos");
+  std::filesystem::create_directories(base);
+  std::ofstream(base / "fichero") << "x";
+  std::string error;
+  EXPECT_TRUE(Application::CheckDataDirectory((base / "nueva/sub").string(), &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(base / "nueva/sub"));
+  EXPECT_TRUE(std::filesystem::is_empty(base / "nueva/sub")) << "the write check leaves nothing behind";
+  EXPECT_FALSE(Application::CheckDataDirectory((base / "fichero").string(), &error));
+  EXPECT_NE(error.find("is not a directory"), std::string::npos) << error;
+  EXPECT_FALSE(Application::CheckDataDirectory((base / "fichero/sub").string(), &error));
+  EXPECT_NE(error.find("cannot be created"), std::string::npos) << error;
+  std::filesystem::remove_all(base);
+}
+
+TEST(Script, FilesThatAreNoScriptsAreRefused) {
+  const auto base = test::UniqueTestPath("guiones");
+  std::filesystem::create_directories(base);
+  std::ofstream(base / "grande.txt") << std::string(ScriptRunner::kMaxScriptBytes + 1, '#');
+  std::ofstream(base / "linea.txt") << "frames 1\necho " << std::string(ScriptRunner::kMaxLineLength, 'a') << "\n";
+  struct Case {
+    std::string path;
+    int code;
+    const char* says;
+  } cases[] = {{base.string(), 2, "it is not a plain file"},
+               {"/dev/zero", 2, "it is not a plain file"},
+               {(base / "falta.txt").string(), 2, "there is no such file"},
+               {(base / "grande.txt").string(), 2, "a script holds at most"},
+               {(base / "linea.txt").string(), 1, "linea.txt:2: line of 4101 characters; a line holds at most 4096"}};
+  for (auto& c : cases) {
+    ScriptedRun r;
+    test::LogCapture log;
+    EXPECT_EQ(r.runner.RunFile(c.path), c.code) << c.path;
+    const auto& errors = log.errors;
+    ASSERT_FALSE(errors.empty()) << c.path;
+    EXPECT_NE(errors.back().find(c.says), std::string::npos) << errors.back();
+  }
+  std::filesystem::remove_all(base);
+}
+
+TEST(Script, GameCommandsShareTheTableAndTheHelp) {
+  ScriptRunner::RegisterCommand("contar", {[](ScriptRunner& runner, const std::vector<std::string>& args, std::string*) {
+                                             runner.print("contadas " + std::to_string(args.size()));
+                                             return true;
+                                           },
+                                           "contar A [B]", "counts its words", 1, 2});
+  ScriptedRun r;
+  EXPECT_EQ(r.runner.RunText("contar uno dos\n", "t"), 0);
+  EXPECT_EQ(r.printed.back(), "contadas 2");
+  std::string error;
+  EXPECT_FALSE(r.runner.RunLine("contar uno dos tres", &error));
+  EXPECT_EQ(error, "too many words; usage: contar A [B]");
+  // --help lists every command of the table, the engine's and the game's, with its usage.
+  const std::string help = Application::Usage();
+  for (auto& [name, info] : ScriptRunner::Commands()) EXPECT_NE(help.find("  " + info.usage), std::string::npos) << name;
+  EXPECT_NE(help.find("contar A [B]  "), std::string::npos);
+  EXPECT_NE(help.find("expect-position PATH X Y Z [TOLERANCE]"), std::string::npos);
+}
+
+TEST(Script, ADoubleStarPathNamesTheFirstObjectOfThatNameAnywhere) {
+  ScriptedRun r;
+  r.engine.scenes().LoadSceneFromJson("S", R"({"objects": [
+    {"name": "Casa", "children": [{"name": "Planta", "children": [
+      {"name": "Puerta", "children": [{"name": "Pomo", "components": [{"type": "Counter", "count": 4}]}]}]}]},
+    {"name": "Puerta", "components": [{"type": "Counter", "count": 9}]}]})");
+  EXPECT_EQ(r.runner.RunText(R"(
+    expect **/Pomo:Counter.count 4
+    set **/Puerta/Pomo:Counter.count 5
+    expect Casa/Planta/Puerta/Pomo:Counter.count 5
+    expect-object **/Puerta active
+    expect-object **/Nadie missing
+    position **/Puerta
+  )", "t"), 0);
+  EXPECT_EQ(r.printed.back(), "**/Puerta position = [0.0,0.0,0.0]");
+  std::string error;
+  EXPECT_FALSE(r.runner.RunLine("get **/Nadie:Counter.count", &error));
+  EXPECT_NE(error.find("no object '**/Nadie'"), std::string::npos) << error;
+  EXPECT_FALSE(r.runner.RunLine("position **/", &error));
+}
+
+TEST(Script, RaycastPrintsTheFirstColliderOrNothing) {
+  ScriptedRun r;
+  ProjectSettings::SetLayerName(6, "Muebles");
+  r.engine.scenes().LoadSceneFromJson("S", R"({"objects": [
+    {"name": "Suelo", "position": [0, -0.5, 0], "components": [{"type": "BoxCollider", "size": [20, 1, 20]}]},
+    {"name": "Casa", "children": [{"name": "Mesa", "layer": 6, "position": [0, 1, 0],
+      "components": [{"type": "BoxCollider", "size": [1, 0.2, 1]}]}]}]})");
+  EXPECT_EQ(r.runner.RunText(R"(
+    raycast 0,5,0 0,-2,0 10
+    raycast [0,5,0] [0,-1,0] 10 0
+    raycast 0,5,0 0,-1,0 3
+    raycast Casa/Mesa 1,0,0 10 Muebles
+    raycast 0,5,0 0,-1,0 10 Muebles,0
+  )", "t"), 0);
+  ASSERT_EQ(r.printed.size(), 5u);
+  EXPECT_EQ(r.printed[0], "raycast Casa/Mesa at [0.0,1.1,0.0] distance 3.9");
+  EXPECT_EQ(r.printed[1], "raycast Suelo at [0.0,0.0,0.0] distance 5.0") << "layer 0 only: the table is passed";
+  EXPECT_EQ(r.printed[2], "raycast nothing") << "too short to reach the table";
+  EXPECT_EQ(r.printed[3], "raycast nothing") << "from inside the table, nothing else on its layer";
+  EXPECT_EQ(r.printed[4].rfind("raycast Casa/Mesa", 0), 0u) << r.printed[4];
 }

@@ -189,6 +189,18 @@ TEST_F(Routing, FingerKeepsItsWidgetUntilLifted) {
   EXPECT_EQ(LogOf(a).downs(), 3);
 }
 
+TEST_F(Routing, AFingerLiftedByItsNumberAloneLiftsWhereItLastWas) {
+  GameObject* a = MakeButton("A", canvas_, {{0, 0}, {300, 300}});
+  ui_->FingerDown(4, {50, 50});
+  ui_->FingerMove(4, {120, 80});
+  ui_->FingerUp(4);
+  EXPECT_EQ(LogOf(a).events, (std::vector<std::string>{"down 4", "up 4"}));
+  EXPECT_EQ(LogOf(a).lastUpAt, Vec2(120, 80));
+  EXPECT_FALSE(ui_->IsFingerDown(4));
+  ui_->FingerUp(4);  // a finger that is not down is nothing to lift
+  EXPECT_EQ(LogOf(a).ups(), 1);
+}
+
 TEST_F(Routing, LabelsAndImagesInsideAButtonHandTheFingerToIt) {
   GameObject* button = MakeButton("Boton", canvas_, kBox);
   GameObject* icon = MakeWidget("Icono", button, {{10, 10}, {90, 90}});

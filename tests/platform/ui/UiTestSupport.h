@@ -19,11 +19,15 @@ class FingerLog : public engine::Component {
  public:
   static void Reflect(engine::TypeBuilder<FingerLog>& t);
   std::vector<std::string> events;  // "down 3", "up 3"
+  engine::Vec2 lastUpAt{-1, -1};
   int downs() const { return Count("down"); }
   int ups() const { return Count("up"); }
   bool held() const { return downs() > ups(); }
   void OnPointerDown(const engine::PointerEvent& e) override { events.push_back("down " + std::to_string(e.fingerId)); }
-  void OnPointerUp(const engine::PointerEvent& e) override { events.push_back("up " + std::to_string(e.fingerId)); }
+  void OnPointerUp(const engine::PointerEvent& e) override {
+    events.push_back("up " + std::to_string(e.fingerId));
+    lastUpAt = e.position;
+  }
 
  private:
   int Count(const std::string& what) const {
