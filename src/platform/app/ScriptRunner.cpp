@@ -92,7 +92,11 @@ void ScriptRunner::RegisterCommand(const std::string& name, CommandInfo info) {
 void ScriptRunner::RegisterCommand(const std::string& name, Command command, const std::string& help) {
   CommandInfo info;
   info.run = std::move(command);
-  info.usage = help.empty() ? name : help.rfind(name, 0) == 0 ? help : name + " " + help;
+  // "usage: what it does", as game modules write it; the part before ": " is the usage line.
+  const size_t colon = help.find(": ");
+  info.usage = help.substr(0, colon);
+  if (colon != std::string::npos) info.summary = help.substr(colon + 2);
+  if (info.usage.rfind(name, 0) != 0) info.usage = info.usage.empty() ? name : name + " " + info.usage;
   RegisterCommand(name, std::move(info));
 }
 

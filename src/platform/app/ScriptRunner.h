@@ -55,7 +55,8 @@ class ScriptRunner {
   /// Adds a command to the table every runner reads (engine and game modules add theirs at
   /// start-up). A name registered twice keeps the later command.
   static void RegisterCommand(const std::string& name, CommandInfo info);
-  /// The short form: any number of arguments; `help` is the usage line shown by --help.
+  /// The short form: any number of arguments; `help` is "usage line: what it does", as --help
+  /// shows it.
   static void RegisterCommand(const std::string& name, Command command, const std::string& help = "");
   static const std::map<std::string, CommandInfo>& Commands();
   /// Every command with its usage line, one a line, for --help.
