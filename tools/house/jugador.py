@@ -47,7 +47,7 @@ def texto(text, size=26, color=(1, 1, 1, 1), align="MiddleCenter", enabled=True)
 
 
 def sombra():
-    return {"type": "Shadow", "effectColor": [0, 0, 0, 0.8], "effectDistance": [2, -2]}
+    return {"type": "Shadow", "effectColor": [0, 0, 0, 0.75], "effectDistance": [3, -3]}
 
 
 # ------------------------------------------------------------------------------ the player
@@ -139,16 +139,15 @@ def rig(inicio, giro):
 
 # ------------------------------------------------------------------------------ the interface
 
-def boton(id, nombre, clase, accion, anchor, pos, extra=None, size=BOTON, etiqueta=None, color=(0.12, 0.12, 0.14, 0.62)):
-    """A round context button with its label; hidden until the canvas shows its set."""
+def boton(id, nombre, clase, accion, anchor, pos, extra=None, size=BOTON, icono="icono_mano"):
+    """A context button: its picture, lit or dark by its own rule; hidden until the canvas shows
+    its set."""
     comp = {"type": clase, "accion": accion}
     comp.update(extra or {})
-    o = {"id": id, "name": nombre, "active": False,
-         "components": [rect(anchor, size=(size, size), pos=pos), imagen(color, sprite="ui_circle"), comp],
-         "children": []}
-    if etiqueta:
-        o["children"].append({"name": "Etiqueta", "components": [rect((0, 0), (1, 1)), texto(etiqueta, 22), sombra()]})
-    return o
+    return {"id": id, "name": nombre, "active": False,
+            "components": [rect(anchor, size=(size, size), pos=pos), imagen((1, 1, 1, 0.85), sprite=icono),
+                           sombra(), comp],
+            "children": []}
 
 
 ABAJO_DERECHA = (1, 0)
@@ -166,7 +165,8 @@ FILA_3 = FILA_2 + BOTON + 28
 
 
 def interfaz():
-    """The game screen's canvas, with the dispatcher, the pouch and the control settings."""
+    """The game screen's canvas, with the dispatcher, the pouch and the control settings. Place it
+    before the player in the scene, so the player's opening starts after the canvas."""
     botones_lista = []
 
     def entrada(nombre, id, accion, desactivar=True):
@@ -198,39 +198,38 @@ def interfaz():
     # The crouch button.
     hijos.append({"id": "agacharse", "name": "Agacharse", "active": False,
                   "components": [rect(ABAJO_DERECHA, size=(BOTON, BOTON), pos=(COLUMNA_1, FILA_1)),
-                                 imagen((0.12, 0.12, 0.14, 0.62), sprite="ui_circle"),
-                                 {"type": "UI_Agacharse", "controlador": "jugador", "imagen": "agacharse"}],
-                  "children": [{"id": "agacharseEtiqueta", "name": "Etiqueta",
-                                "components": [rect((0, 0), (1, 1)), texto("Agacharse", 20), sombra()]}]})
+                                 imagen((1, 1, 1, 0.85), sprite="icono_parado"), sombra(),
+                                 {"type": "UI_Agacharse", "controlador": "jugador", "imagen": "agacharse",
+                                  "hombreParado": "icono_parado", "hombreAgachado": "icono_agachado"}]})
     entrada("Agacharse", "agacharse", "Agacharse", False)
     ctx = [
-        ("mano", "Mano", "UI_Mano", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "Usar"),
-        ("cruz", "Cruz", "UI_Cruz", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "Cruz"),
-        ("dejarCaer", "DejarCaer", "UI_DejarCaer", "Soltar", ABAJO_DERECHA, (COLUMNA_2, FILA_1), {}, "Soltar"),
+        ("mano", "Mano", "UI_Mano", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "icono_mano"),
+        ("cruz", "Cruz", "UI_Cruz", "Recoger", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {"vision": "cabeza"}, "icono_cruz"),
+        ("dejarCaer", "DejarCaer", "UI_DejarCaer", "Soltar", ABAJO_DERECHA, (COLUMNA_2, FILA_1), {}, "icono_soltar"),
         ("entrar", "Entrar", "UI_Entrar", "Entrar", ABAJO_DERECHA, (COLUMNA_2, FILA_2),
-         {"vision": "cabeza", "jugador": "jugador"}, "Esconderse"),
-        ("volante", "Volante", "UI_Volante", "Manejar", ABAJO_DERECHA, (COLUMNA_2, FILA_2), {"vision": "cabeza"}, "Volar"),
-        ("casete", "Casete", "UI_Casete", "Casete", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Escuchar"),
-        ("disparar", "Disparar", "UI_Disparar", "Disparar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Disparar"),
-        ("celular", "Celular", "UI_Celular", "Llamar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "Llamar"),
-        ("salir", "Salir", "UI_Salir", "Salir", ARRIBA_DERECHA, (-(MARGEN + 50), -(MARGEN + 50)), {}, "Salir"),
-        ("gancho", "Gancho", "UI_Gancho", "BajarGancho", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "Gancho"),
-        ("acelerar", "Acelerar", "UI_Indicador", "Acelerar", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {}, "Avanzar"),
-        ("frenar", "Frenar", "UI_Indicador", "Frenar", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "Frenar"),
-        ("izquierda", "Izquierda", "UI_Indicador", "MoverIzquierda", ABAJO_IZQUIERDA, (MARGEN + BOTON / 2, FILA_1), {}, "<"),
-        ("derecha", "Derecha", "UI_Indicador", "MoverDerecha", ABAJO_IZQUIERDA, (MARGEN + BOTON * 1.5 + 28, FILA_1), {}, ">"),
-        ("arriba", "Arriba", "UI_Indicador", "MoverArriba", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_2), {}, "^"),
-        ("abajo", "Abajo", "UI_Indicador", "MoverAbajo", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_1 - 6), {}, "v"),
+         {"vision": "cabeza", "jugador": "jugador"}, "icono_esconderse"),
+        ("volante", "Volante", "UI_Volante", "Manejar", ABAJO_DERECHA, (COLUMNA_2, FILA_2), {"vision": "cabeza"}, "icono_volante"),
+        ("casete", "Casete", "UI_Casete", "Casete", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "icono_casete"),
+        ("disparar", "Disparar", "UI_Disparar", "Disparar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "icono_disparar"),
+        ("celular", "Celular", "UI_Celular", "Llamar", ABAJO_DERECHA, (COLUMNA_1, FILA_3), {}, "icono_llamar"),
+        ("salir", "Salir", "UI_Salir", "Salir", ARRIBA_DERECHA, (-(MARGEN + 50), -(MARGEN + 50)), {}, "icono_salir"),
+        ("gancho", "Gancho", "UI_Gancho", "BajarGancho", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "icono_gancho"),
+        ("acelerar", "Acelerar", "UI_Indicador", "Acelerar", ABAJO_DERECHA, (COLUMNA_1, FILA_2), {}, "icono_arriba"),
+        ("frenar", "Frenar", "UI_Indicador", "Frenar", ABAJO_DERECHA, (COLUMNA_1, FILA_1), {}, "icono_abajo"),
+        ("izquierda", "Izquierda", "UI_Indicador", "MoverIzquierda", ABAJO_IZQUIERDA, (MARGEN + BOTON / 2, FILA_1), {}, "icono_izquierda"),
+        ("derecha", "Derecha", "UI_Indicador", "MoverDerecha", ABAJO_IZQUIERDA, (MARGEN + BOTON * 1.5 + 28, FILA_1), {}, "icono_derecha"),
+        ("arriba", "Arriba", "UI_Indicador", "MoverArriba", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_2), {}, "icono_arriba"),
+        ("abajo", "Abajo", "UI_Indicador", "MoverAbajo", ABAJO_IZQUIERDA, (MARGEN + BOTON + 14, FILA_1 - 6), {}, "icono_abajo"),
     ]
-    for id, nombre, clase, accion, anchor, pos, extra, etiqueta in ctx:
-        hijos.append(boton(id, nombre, clase, accion, anchor, pos, extra, etiqueta=etiqueta))
+    for id, nombre, clase, accion, anchor, pos, extra, icono in ctx:
+        hijos.append(boton(id, nombre, clase, accion, anchor, pos, extra, icono=icono))
         entrada(nombre, id, accion)
     # The duct button carries the circle that fills while it is held.
     conducto = boton("conducto", "Conducto", "UI_Conducto", "Conducto", ABAJO_DERECHA, (COLUMNA_2, FILA_2),
-                     {"vision": "cabeza", "circulo": "circulo"}, etiqueta="Conducto")
+                     {"vision": "cabeza", "circulo": "circulo"}, icono="icono_conducto")
     conducto["children"].insert(0, {"id": "circulo", "name": "Circulo",
-                                    "components": [rect((0, 0), (1, 1), size=(-14, -14)),
-                                                   imagen((0.95, 0.85, 0.55, 0.8), sprite="ui_circle", raycast=False,
+                                    "components": [rect((0, 0), (1, 1), size=(24, 24)),
+                                                   imagen((0.95, 0.8, 0.4, 0.95), sprite="icono_anillo", raycast=False,
                                                           fillMethod="Radial360", fillAmount=0, fillOrigin="Top")]})
     hijos.append(conducto)
     entrada("Conducto", "conducto", "Conducto")
@@ -300,8 +299,10 @@ def sala_de_prueba():
     ]
     for i, (x, z) in enumerate([(-3.2, -0.7), (-1.8, -0.7), (-3.2, 0.7), (-1.8, 0.7)]):
         objetos.append(caja("pata%d" % i, "Pata%d" % i, (x, 0.6, z), (0.08, 1.2, 0.08), (0.42, 0.28, 0.17)))
-    objetos += jugador(inicio=(0, 0, -2.5), giro=0.0, resurreccion=(0, 0, -3.0))
+    # The interface comes before the player: its canvas shows the walking set when the scene
+    # starts, and the player's opening, starting after it, hides them for the camera animation.
     objetos += interfaz()
+    objetos += jugador(inicio=(0, 0, -2.5), giro=0.0, resurreccion=(0, 0, -3.0))
     return {"name": "SalaJugador", "objects": objetos}
 
 

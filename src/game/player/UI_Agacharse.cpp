@@ -1,6 +1,7 @@
 #include "game/player/UI_Agacharse.h"
 
 #include "game/core/ST_Utilidades.h"
+#include "game/player/UI_Iconos.h"
 
 void UI_Agacharse::Reflect(engine::TypeBuilder<UI_Agacharse>& t) {
   t.Field("controlador", &UI_Agacharse::controlador)
@@ -11,6 +12,7 @@ void UI_Agacharse::Reflect(engine::TypeBuilder<UI_Agacharse>& t) {
 VG_REGISTER_COMPONENT(UI_Agacharse);
 
 void UI_Agacharse::OnEnable() {
+  UI_Iconos::Registrar();
   if (engine::UiImage* i = imagen.Get()) ST_Utilidades::AsignarEstado(*i, true);
   ActualizarImagen();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/core/ST_Utilidades.h"
+#include "game/player/UI_Iconos.h"
 #include "platform/core/GameObject.h"
 
 void UI_Canvas::Reflect(engine::TypeBuilder<UI_Canvas>& t) {
@@ -14,7 +15,10 @@ void UI_Canvas::Reflect(engine::TypeBuilder<UI_Canvas>& t) {
 }
 VG_REGISTER_COMPONENT(UI_Canvas);
 
-void UI_Canvas::Awake() { canvas = this; }
+void UI_Canvas::Awake() {
+  canvas = this;
+  UI_Iconos::Registrar();
+}
 
 void UI_Canvas::Start() {
   DesactivarBotones();

@@ -16,13 +16,12 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/ui/UiModule.h"
+#include "support/ScratchPaths.h"
 
 class PlayerRoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("vigilia-player-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::UniqueTestPath("vigilia-player");
     std::filesystem::remove_all(dir_);
     engine::DataDirectory::SetPath(dir_);
     engine::Settings::Reload();
