@@ -1,6 +1,7 @@
 // Fingers on the game screen (two on one button, one lifted by the system, the floating stick)
 // and the stored control settings.
 #include <cmath>
+#include <optional>
 
 #include "PlayerRoom.h"
 #include "game/player/UI_AjustesControles.h"
@@ -15,9 +16,11 @@
 
 namespace {
 
+/// The centre of a shown widget; a hidden one fails the test and reads as far off screen.
 engine::Vec2 Centro(engine::UiModule& ui, const char* path) {
-  ui.UpdateLayout();
-  return ui.ScreenRectOf(engine::GameObject::Find(path))->center();
+  std::optional<engine::UiRect> r = ui.ScreenRectOf(engine::GameObject::Find(path));
+  EXPECT_TRUE(r.has_value()) << path << " is not shown";
+  return r ? r->center() : engine::Vec2(-1e6f, -1e6f);
 }
 
 }  // namespace
@@ -132,7 +135,7 @@ TEST_F(PlayerRoom, ControlSettingsApplyAtOnceAndComeBackFromTheSettingsFile) {
   engine::Settings::SetString(UI_AjustesControles::claveSensibilidadY, "rapido");
   engine::Settings::Reload();
   test::LogCapture log;
-  LoadRoom(0.1f);
+  LoadRoom();
   ajustes = Find("InterfazJuego")->GetComponent<UI_AjustesControles>();
   EXPECT_FLOAT_EQ(ajustes->sensibilidadX, 0.5f);
   EXPECT_FLOAT_EQ(ajustes->sensibilidadY, UI_AjustesControles::sensibilidadPredeterminada);
