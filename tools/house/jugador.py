@@ -70,7 +70,7 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
             {"type": "JG_Jugador", "vision": "cabeza", "brazo": "brazo", "jugadorAnimacionMorir": "rig",
              "fp_Controller": "jugador", "fp_CameraLook": "jugador", "camaraJugador": "cabeza",
              "audioListener": "cabeza", "navMeshObstacle": "jugador", "puntoResucitacion": "puntoResucitacion",
-             "camaraOutline": "camaraOutline",
+             "camaraOutline": "camaraOutline", "camaraAnimator": "cabeza",
              "superVelocidad_velocidadCaminar": 3.75, "superVelocidad_velocidadAgachado": 1.8},
             {"type": "JG_Controlador", "jugador": "jugador", "vision": "cabeza"},
         ],
@@ -82,6 +82,7 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
                  {"type": "AudioListener"},
                  {"type": "JG_Vision", "jugador": "jugador", "distanciaMaxima": 2.5, "layerMask": MASCARA_MIRADA,
                   "TextoNombre": "textoNombre"},
+                 {"type": "Animator", "controller": "jugador_camara"},
              ],
              "children": [
                  {"id": "camaraOutline", "name": "CamaraOutline",
@@ -127,8 +128,9 @@ def rig(inicio, giro):
     """The opening and death rig: a camera of its own and the clock label's owner."""
     return {
         "id": "rig", "name": "RigJugador", "position": list(inicio), "rotation": [0, giro, 0],
-        "components": [{"type": "JG_AnimacionMorir", "jugador": "jugador", "camaraJugador": "cabeza",
-                        "camaraAnimacion": "camaraAnimacion", "joystick": "palanca", "texto": "reloj"}],
+        "components": [{"type": "Animator", "controller": "jugador_rig"},
+                       {"type": "JG_AnimacionMorir", "jugador": "jugador", "camaraJugador": "cabeza",
+                        "camaraAnimacion": "camaraAnimacion", "joystick": "palanca", "texto": "reloj", "animator": "rig"}],
         "children": [
             {"id": "camaraAnimacion", "name": "CamaraAnimacion", "position": [0, 1.65, 0], "rotation": [6, 0, 0],
              "components": [{"type": "Camera", "enabled": False, "fieldOfView": 90, "nearClip": 0.05, "farClip": 60,
