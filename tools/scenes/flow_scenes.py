@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the scenes of the game's flow around the house: the start-up scene, the menu, and the
-comic, game, death and win scenes until their own content arrives.
+comic, death and win scenes until their own content arrives (the game scene is written by
+tools/house/build_house.py).
 
 The output is committed (assets/scenes/*.json); run this again after changing it:
     python3 tools/scenes/flow_scenes.py
@@ -187,7 +188,6 @@ def inicio():
 def main():
     scenes = [inicio(), menu(),
               provisional("EscenaComic", "Una noche en la casa...", "EscenaJuego", "Entrar"),
-              provisional("EscenaJuego", "La casa", "EscenaMorir", "Rendirse"),
               provisional("EscenaMorir", "Fin del juego", "EscenaMenu", "Menú"),
               provisional("EscenaGanar", "¡Escapaste!", "EscenaMenu", "Menú")]
     for s in scenes:
