@@ -328,14 +328,15 @@ void Tumba(MeshBuilder& b, MeshBuilder&) {
 
 void Cobertizo(MeshBuilder& b, MeshBuilder& roof) {
   const double t = 0.06, eave = 2.15;
-  b.Box({0, eave / 2, -1.17}, {2.9, eave, t});                        // back wall
-  b.Box({-0.975, eave / 2, 1.17}, {0.95, eave, t});                   // front wall, left of the door
-  b.Box({0.975, eave / 2, 1.17}, {0.95, eave, t});                    // and right of it
-  b.Box({0, 2.125, 1.17}, {1.0, 0.05, t});                            // lintel
+  // Weatherboard: every wall's boards run along x.
+  b.Box({0, eave / 2, -1.17}, {2.9, eave, t}, kX);                    // back wall
+  b.Box({-0.975, eave / 2, 1.17}, {0.95, eave, t}, kX);               // front wall, left of the door
+  b.Box({0.975, eave / 2, 1.17}, {0.95, eave, t}, kX);                // and right of it
+  b.Box({0, 2.125, 1.17}, {1.0, 0.05, t}, kX);                        // lintel
   const Outline gable{{-1.14, 0}, {1.14, 0}, {1.14, eave}, {0, 2.55}, {-1.14, eave}};
   b.Push(SideView());
-  b.Extrude(gable, -1.45, -1.39, kZ);
-  b.Extrude(gable, 1.39, 1.45, kZ);
+  b.Extrude(gable, -1.45, -1.39, kX);  // the outline's x is the model's z
+  b.Extrude(gable, 1.39, 1.45, kX);
   b.Pop();
   for (double x : {-1.4, 1.4})
     for (double z : {-1.15, 1.15}) b.Box({x, eave / 2, z}, {0.1, eave, 0.1});  // corner posts

@@ -307,13 +307,14 @@ void Earth(Canvas& c, uint32_t seed) {
     Rgb col = Rgb{0.26f, 0.19f, 0.13f} * (1 + 0.14f * Fbm(u, v, 3, 3, 5, seed));
     const float wu = u + 0.015f * Fbm(u, v, 8, 8, 3, seed + 7), wv = v + 0.015f * Fbm(u, v, 8, 8, 3, seed + 8);
     const Cells clod = Cellular(wu, wv, 14, seed + 1);
-    col = col * (0.86f + 0.24f * HashUnit(clod.cx, clod.cy, seed + 2));
-    col = col * (0.82f + 0.18f * SmoothStep(0.0f, 0.2f, clod.f2 - clod.f1));
+    // Clods only shade the soil a little: strong borders would read as paving.
+    col = col * (0.93f + 0.12f * HashUnit(clod.cx, clod.cy, seed + 2));
+    col = col * (0.92f + 0.08f * SmoothStep(0.0f, 0.2f, clod.f2 - clod.f1));
     const Cells stone = Cellular(u, v, 36, seed + 3);
-    const float radius = 0.16f + 0.18f * HashUnit(stone.cx, stone.cy, seed + 4);
-    if (HashUnit(stone.cx, stone.cy, seed + 5) < 0.18f && stone.f1 < radius) {
+    const float radius = 0.12f + 0.14f * HashUnit(stone.cx, stone.cy, seed + 4);
+    if (HashUnit(stone.cx, stone.cy, seed + 5) < 0.12f && stone.f1 < radius) {
       const float light = 0.5f - (stone.dx + stone.dy) / radius * 0.35f;
-      col = Rgb{0.36f, 0.33f, 0.29f} * (0.75f + 0.45f * light);
+      col = Rgb{0.30f, 0.27f, 0.23f} * (0.75f + 0.4f * light);
     }
     const float damp = SmoothStep(0.1f, 0.5f, Fbm(u, v, 2, 2, 3, seed + 6));
     col = col * (1 - 0.25f * damp);
