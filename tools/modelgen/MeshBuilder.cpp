@@ -265,7 +265,15 @@ void MeshBuilder::Blob(V3 centre, V3 radii, int segments, int rings, double lump
   ++part_;
 }
 
-void MeshBuilder::Extrude(const std::vector<std::array<double, 2>>& outline, double z0, double z1, Axis grain) {
+void MeshBuilder::Extrude(const std::vector<std::array<double, 2>>& given, double z0, double z1, Axis grain) {
+  // Counter-clockwise, whichever way it was given, so the sides' normals point out.
+  std::vector<std::array<double, 2>> outline = given;
+  double area = 0;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const auto &a = outline[i], &b = outline[(i + 1) % outline.size()];
+    area += a[0] * b[1] - b[0] * a[1];
+  }
+  if (area < 0) std::reverse(outline.begin(), outline.end());
   const size_t n = outline.size();
   auto at = [&](size_t i, double z) { return V3{outline[i % n][0], outline[i % n][1], z}; };
   for (size_t i = 0; i < n; ++i) {

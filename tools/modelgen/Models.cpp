@@ -282,24 +282,89 @@ void Recreativa(MeshBuilder& b, MeshBuilder& lit) {
 
 // ---------------------------------------------------------------- the grave and the crypt
 
+/// Lays an outline flat: outline x is the model's x, outline y the model's z, and the
+/// extrusion rises along y.
+Placement PlanView() {
+  Placement p;
+  p.axes = {V3{1, 0, 0}, V3{0, 0, 1}, V3{0, 1, 0}};
+  return p;
+}
+
+/// A convex outline moved out (or in, for a negative distance) by d along every edge.
+Outline Offset(const Outline& o, double d) {
+  const size_t n = o.size();
+  double area = 0;
+  for (size_t i = 0; i < n; ++i) area += o[i][0] * o[(i + 1) % n][1] - o[(i + 1) % n][0] * o[i][1];
+  const double turn = area > 0 ? 1 : -1;
+  Outline out(n);
+  for (size_t i = 0; i < n; ++i) {
+    // Each corner moves so that both of its edges move out by d.
+    const auto &p = o[(i + n - 1) % n], &c = o[i], &q = o[(i + 1) % n];
+    auto normal = [&](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+      const double dx = b[0] - a[0], dy = b[1] - a[1], l = std::sqrt(dx * dx + dy * dy);
+      return std::array<double, 2>{turn * dy / l, -turn * dx / l};
+    };
+    const auto n1 = normal(p, c), n2 = normal(c, q);
+    const double bx = n1[0] + n2[0], by = n1[1] + n2[1], k = d / (1 + n1[0] * n2[0] + n1[1] * n2[1]);
+    out[i] = {c[0] + bx * k, c[1] + by * k};
+  }
+  return out;
+}
+
+/// The walls of a hollow vessel between two outlines in plan, from y0 to y1.
+void Walls(MeshBuilder& b, const Outline& outer, const Outline& inner, double y0, double y1) {
+  const size_t n = outer.size();
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    const V3 o0{outer[i][0], 0, outer[i][1]}, o1{outer[j][0], 0, outer[j][1]};
+    const V3 i0{inner[i][0], 0, inner[i][1]}, i1{inner[j][0], 0, inner[j][1]};
+    const V3 along = o1 - o0, out = Cross(along, V3{0, 1, 0}) * -1.0;
+    const V3 centre = (o0 + o1 + i0 + i1) * 0.25;
+    const V3 outward = Dot(out, (o0 + o1) * 0.5 - centre) > 0 ? out : out * -1.0;
+    const V3 up{0, y1, 0}, down{0, y0, 0};
+    b.Face({o0 + down, o1 + down, o1 + up, o0 + up}, outward, kY);
+    b.Face({i0 + down, i1 + down, i1 + up, i0 + up}, outward * -1.0, kY);
+    b.Face({o0 + up, o1 + up, i1 + up, i0 + up}, {0, 1, 0}, kX);
+  }
+}
+
+// The coffin's plan: narrow at the head (-Z), widest at the shoulders, narrower at the feet.
+Outline CoffinPlan(double grow) {
+  return Offset({{-0.27, -1.03}, {0.27, -1.03}, {0.38, -0.5}, {0.23, 1.03}, {-0.23, 1.03}, {-0.38, -0.5}}, grow);
+}
+
 void Sarcofago(MeshBuilder& b, MeshBuilder&) {
-  b.ChamferBox({0, 0.06, 0}, {0.8, 0.12, 2.1}, 0.03, kZ);                       // plinth
-  for (double x : {-0.33, 0.33}) b.Box({x, 0.48, 0}, {0.08, 0.72, 2.04});       // long walls
-  for (double z : {-0.98, 0.98}) b.Box({0, 0.48, z}, {0.58, 0.72, 0.08});       // end walls
-  b.Box({0, 0.16, 0}, {0.58, 0.08, 1.88});                                      // floor inside
-  for (double x : {-0.34, 0.34}) b.ChamferBox({x, 0.87, 0}, {0.12, 0.06, 2.1}, 0.015, kZ);  // rim
-  for (double z : {-0.99, 0.99}) b.ChamferBox({0, 0.87, z}, {0.8, 0.06, 0.12}, 0.015, kX);
-  for (double x : {-0.38, 0.38})
-    for (double z : {-0.62, 0.0, 0.62}) b.ChamferBox({x, 0.5, z}, {0.02, 0.42, 0.5}, 0.008, kY);  // carved panels
-  b.Box({0, 0.5, -1.03}, {0.06, 0.4, 0.02});                                    // a cross at the head
-  b.Box({0, 0.58, -1.03}, {0.28, 0.06, 0.02});
+  b.Push(PlanView());
+  b.Extrude(CoffinPlan(0.02), 0.0, 0.12, kY);      // plinth
+  b.Extrude(CoffinPlan(-0.08), 0.12, 0.2, kY);     // floor inside
+  b.Extrude(CoffinPlan(0.0), 0.12, 0.16, kY);      // base moulding
+  b.Pop();
+  Walls(b, CoffinPlan(-0.01), CoffinPlan(-0.08), 0.12, 0.84);
+  Walls(b, CoffinPlan(0.02), CoffinPlan(-0.1), 0.84, 0.9);   // the rim the lid rests on
+  // Carved panels on the long sides and a cross at the head.
+  const Outline plan = CoffinPlan(-0.01);
+  for (int side : {0, 1}) {
+    const auto& a = plan[side ? 2 : 5];  // shoulder
+    const auto& f = plan[side ? 3 : 4];  // foot
+    for (double t : {0.2, 0.5, 0.8}) {
+      const double x = a[0] + (f[0] - a[0]) * t, z = a[1] + (f[1] - a[1]) * t;
+      const double yaw = std::atan2(f[0] - a[0], f[1] - a[1]) * 180 / kPi;
+      b.Push(Placement::Turn({x, 0.5, z}, kY, yaw));
+      b.ChamferBox({0, 0, 0}, {0.03, 0.42, 0.36}, 0.01, kY);
+      b.Pop();
+    }
+  }
+  b.Box({0, 0.5, -1.025}, {0.06, 0.4, 0.02});
+  b.Box({0, 0.58, -1.025}, {0.28, 0.06, 0.02});
 }
 
 void SarcofagoTapa(MeshBuilder& b, MeshBuilder&) {
-  b.ChamferBox({0, 0.035, 0}, {0.8, 0.07, 2.1}, 0.02, kZ);
-  b.ChamferBox({0, 0.085, 0}, {0.6, 0.03, 1.8}, 0.012, kZ);
+  b.Push(PlanView());
+  b.Extrude(CoffinPlan(0.02), 0.0, 0.07, kY);
+  b.Extrude(CoffinPlan(-0.06), 0.07, 0.1, kY);
+  b.Pop();
   b.ChamferBox({0, 0.11, 0.05}, {0.1, 0.02, 1.2}, 0.006, kZ);
-  b.ChamferBox({0, 0.11, -0.3}, {0.46, 0.02, 0.1}, 0.006, kX);
+  b.ChamferBox({0, 0.11, -0.4}, {0.4, 0.02, 0.1}, 0.006, kX);
 }
 
 void Lapida(MeshBuilder& b, MeshBuilder&) {

@@ -459,6 +459,26 @@ void RoofTiles(Canvas& c, uint32_t seed) {
   });
 }
 
+// Book covers and spines: patches of worn cloth in muted colours, each with a pair of gilt or
+// dark bands, so every book on a shelf shows a colour of its own.
+void BookCloth(Canvas& c, uint32_t seed) {
+  const Rgb palette[] = {{0.36f, 0.12f, 0.11f}, {0.14f, 0.24f, 0.17f}, {0.14f, 0.16f, 0.27f}, {0.42f, 0.33f, 0.18f},
+                         {0.26f, 0.17f, 0.11f}, {0.12f, 0.11f, 0.10f}, {0.40f, 0.38f, 0.33f}, {0.30f, 0.14f, 0.22f}};
+  const int columns = 16, rows = 8;
+  const float w = static_cast<float>(N) / columns, h = static_cast<float>(N) / rows;
+  c.Paint([&](int x, int y, float u, float v) {
+    const int cx = static_cast<int>((x + 0.5f) / w), cy = static_cast<int>((y + 0.5f) / h);
+    const float lx = x + 0.5f - cx * w, ly = (y + 0.5f - cy * h) / h;
+    Rgb col = palette[Hash(cx, cy, seed) % 8] * (0.85f + 0.3f * HashUnit(cx, cy, seed + 1));
+    const bool gilt = HashUnit(cx, cy, seed + 2) < 0.6f;
+    for (float band : {0.18f, 0.24f, 0.76f, 0.82f})
+      if (std::fabs(ly - band) < 0.012f) col = gilt ? Rgb{0.55f, 0.46f, 0.24f} : col * 0.5f;
+    if (lx < 1.0f) col = col * 0.6f;  // the join between two books
+    col = col * (1 + 0.10f * Gradient(u * 256, v * 64, 256, 64, seed + 3) + 0.05f * Speckle(x, y, seed));
+    return col * (1 - 0.2f * SmoothStep(0.2f, 0.7f, Fbm(u, v, 4, 4, 3, seed + 4)));
+  });
+}
+
 }  // namespace
 
 const std::vector<TextureRecipe>& Recipes() {
@@ -468,6 +488,7 @@ const std::vector<TextureRecipe>& Recipes() {
       {"cesped", 107, Grass},             {"tierra", 108, Earth},            {"piedra", 109, Stone},
       {"metal", 110, Metal},              {"veta_madera", 111, FurnitureGrain}, {"ladrillo", 112, Brick},
       {"hormigon", 113, Concrete},        {"teja", 114, RoofTiles},
+      {"lomos_libros", 115, BookCloth},
   };
   return recipes;
 }
