@@ -173,6 +173,60 @@
    "line": [
     "Debes resolver los 6 puzles para abrir la puerta final."
    ]
+  },
+  {
+   "key": "jg-ajustes-titulo",
+   "line": [
+    "Controles"
+   ]
+  },
+  {
+   "key": "jg-ajustes-sensx",
+   "line": [
+    "Giro horizontal"
+   ]
+  },
+  {
+   "key": "jg-ajustes-sensy",
+   "line": [
+    "Giro vertical"
+   ]
+  },
+  {
+   "key": "jg-ajustes-invertir",
+   "line": [
+    "Invertir vertical"
+   ]
+  },
+  {
+   "key": "jg-ajustes-zurdo",
+   "line": [
+    "Zurdo"
+   ]
+  },
+  {
+   "key": "jg-ajustes-fijo",
+   "line": [
+    "Joystick fijo"
+   ]
+  },
+  {
+   "key": "jg-ajustes-si",
+   "line": [
+    "Sí"
+   ]
+  },
+  {
+   "key": "jg-ajustes-no",
+   "line": [
+    "No"
+   ]
+  },
+  {
+   "key": "jg-ajustes-cerrar",
+   "line": [
+    "Cerrar"
+   ]
   }
  ]
 }

@@ -235,6 +235,12 @@ def interfaz():
                                                           fillMethod="Radial360", fillAmount=0, fillOrigin="Top")]})
     hijos.append(conducto)
     entrada("Conducto", "conducto", "Conducto")
+    # The control settings: a gear at the top left opens the panel.
+    hijos.append({"id": "botonAjustes", "name": "BotonAjustes",
+                  "components": [rect((0, 1), size=(84, 84), pos=(MARGEN + 42, -(MARGEN + 42))),
+                                 imagen((1, 1, 1, 0.6), sprite="icono_ajustes"), sombra(),
+                                 {"type": "Button", "onClickCalls": [llamar("AbrirPanel")]}]})
+    hijos.append(panel_ajustes())
     # The message boxes: remarks at the top, tape subtitles at the bottom.
     hijos.append({"id": "observacion", "name": "Observacion",
                   "components": [rect((0.5, 1), size=(940, 120), pos=(0, -(MARGEN + 60))),
@@ -264,10 +270,67 @@ def interfaz():
             {"type": "ES_Controles"},
             {"type": "IT_Cartera"},
             {"type": "UI_Canvas_Dinamico", "fondoNegro": "fondoNegro"},
-            {"type": "UI_AjustesControles", "panelMirar": "mirar", "joystick": "joystick", "disposicion": "interfazJuego"},
+            dict({"type": "UI_AjustesControles", "panelMirar": "mirar", "joystick": "joystick",
+                  "disposicion": "interfazJuego", "sinEspejar": ["panelAjustes"]}, **AJUSTES_REFERENCIAS),
         ],
         "children": hijos,
     }]
+
+
+# The settings panel: what each row shows, and the labels' text keys.
+FILAS_AJUSTES = [  # id of the value label, caption key, kind, operations (down, up) or toggle
+    ("textoSensibilidadX", "jg-ajustes-sensx", ("BajarSensibilidadX", "SubirSensibilidadX")),
+    ("textoSensibilidadY", "jg-ajustes-sensy", ("BajarSensibilidadY", "SubirSensibilidadY")),
+    ("textoInvertirY", "jg-ajustes-invertir", "AlternarInvertirY"),
+    ("textoZurdo", "jg-ajustes-zurdo", "AlternarZurdo"),
+    ("textoJoystickFijo", "jg-ajustes-fijo", "AlternarJoystickFijo"),
+]
+AJUSTES_REFERENCIAS = dict(
+    {"panel": "panelAjustes",
+     "etiquetas": ["etiquetaAjustesTitulo"] + ["etiqueta_" + f[0] for f in FILAS_AJUSTES] + ["etiquetaAjustesCerrar"],
+     "clavesEtiquetas": ["jg-ajustes-titulo"] + [f[1] for f in FILAS_AJUSTES] + ["jg-ajustes-cerrar"]},
+    **{f[0]: f[0] for f in FILAS_AJUSTES})
+
+
+def llamar(operacion):
+    return {"target": "interfazJuego", "component": "UI_AjustesControles", "operation": operacion, "args": []}
+
+
+def panel_ajustes():
+    """Hidden until the gear opens it; its background takes every finger meant for the game."""
+    alto_fila = 74
+    filas = []
+    y = 150
+    for id_valor, _, accion in FILAS_AJUSTES:
+        fila = [{"id": "etiqueta_" + id_valor, "name": "Etiqueta",
+                 "components": [rect((0, 0.5), size=(330, 60), pos=(40 + 165, 0)), texto("", 28, align="MiddleLeft")]}]
+        if isinstance(accion, tuple):
+            for signo, op, x in (("-", accion[0], 430), ("+", accion[1], 640)):
+                fila.append({"name": "Menos" if signo == "-" else "Mas",
+                             "components": [rect((0, 0.5), size=(64, 64), pos=(x, 0)),
+                                            imagen((1, 1, 1, 0.18), sprite="ui_circle"),
+                                            {"type": "Button", "onClickCalls": [llamar(op)]}],
+                             "children": [{"name": "Signo", "components": [rect((0, 0), (1, 1)), texto(signo, 40)]}]})
+            fila.append({"id": id_valor, "name": "Valor",
+                         "components": [rect((0, 0.5), size=(140, 60), pos=(535, 0)), texto("", 28)]})
+        else:
+            fila.append({"name": "Alternar",
+                         "components": [rect((0, 0.5), size=(274, 64), pos=(535, 0)),
+                                        imagen((1, 1, 1, 0.12)), {"type": "Button", "onClickCalls": [llamar(accion)]}],
+                         "children": [{"id": id_valor, "name": "Valor",
+                                       "components": [rect((0, 0), (1, 1)), texto("", 28)]}]})
+        filas.append({"name": "Fila_" + id_valor[5:], "components": [rect((0.5, 0.5), size=(720, alto_fila), pos=(0, y))],
+                      "children": fila})
+        y -= alto_fila
+    return {"id": "panelAjustes", "name": "PanelAjustes", "active": False,
+            "components": [rect((0.5, 0.5), size=(760, 560)), imagen((0.03, 0.03, 0.04, 0.92))],
+            "children": [{"id": "etiquetaAjustesTitulo", "name": "Titulo",
+                          "components": [rect((0.5, 1), size=(700, 70), pos=(0, -50)), texto("", 36)]}] + filas + [
+                {"name": "Cerrar",
+                 "components": [rect((0.5, 0), size=(240, 70), pos=(0, 60)), imagen((1, 1, 1, 0.16)),
+                                {"type": "Button", "onClickCalls": [llamar("CerrarPanel")]}],
+                 "children": [{"id": "etiquetaAjustesCerrar", "name": "Texto",
+                               "components": [rect((0, 0), (1, 1)), texto("", 30)]}]}]}
 
 
 # ------------------------------------------------------------------------------ the test room

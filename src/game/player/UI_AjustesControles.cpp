@@ -1,5 +1,6 @@
 #include "game/player/UI_AjustesControles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -13,6 +14,7 @@ void UI_AjustesControles::Reflect(engine::TypeBuilder<UI_AjustesControles>& t) {
   t.Field("panelMirar", &UI_AjustesControles::panelMirar)
       .Field("joystick", &UI_AjustesControles::joystick)
       .Field("disposicion", &UI_AjustesControles::disposicion)
+      .Field("sinEspejar", &UI_AjustesControles::sinEspejar)
       .Field("sensibilidadX", &UI_AjustesControles::sensibilidadX)
       .Field("sensibilidadY", &UI_AjustesControles::sensibilidadY)
       .Field("invertirY", &UI_AjustesControles::invertirY)
@@ -23,7 +25,24 @@ void UI_AjustesControles::Reflect(engine::TypeBuilder<UI_AjustesControles>& t) {
       .Operation("AsignarInvertirY", &UI_AjustesControles::AsignarInvertirY)
       .Operation("AsignarZurdo", &UI_AjustesControles::AsignarZurdo)
       .Operation("AsignarJoystickFijo", &UI_AjustesControles::AsignarJoystickFijo)
-      .Operation("Cargar", &UI_AjustesControles::Cargar);
+      .Field("panel", &UI_AjustesControles::panel)
+      .Field("textoSensibilidadX", &UI_AjustesControles::textoSensibilidadX)
+      .Field("textoSensibilidadY", &UI_AjustesControles::textoSensibilidadY)
+      .Field("textoInvertirY", &UI_AjustesControles::textoInvertirY)
+      .Field("textoZurdo", &UI_AjustesControles::textoZurdo)
+      .Field("textoJoystickFijo", &UI_AjustesControles::textoJoystickFijo)
+      .Field("etiquetas", &UI_AjustesControles::etiquetas)
+      .Field("clavesEtiquetas", &UI_AjustesControles::clavesEtiquetas)
+      .Operation("Cargar", &UI_AjustesControles::Cargar)
+      .Operation("AbrirPanel", &UI_AjustesControles::AbrirPanel)
+      .Operation("CerrarPanel", &UI_AjustesControles::CerrarPanel)
+      .Operation("SubirSensibilidadX", &UI_AjustesControles::SubirSensibilidadX)
+      .Operation("BajarSensibilidadX", &UI_AjustesControles::BajarSensibilidadX)
+      .Operation("SubirSensibilidadY", &UI_AjustesControles::SubirSensibilidadY)
+      .Operation("BajarSensibilidadY", &UI_AjustesControles::BajarSensibilidadY)
+      .Operation("AlternarInvertirY", &UI_AjustesControles::AlternarInvertirY)
+      .Operation("AlternarZurdo", &UI_AjustesControles::AlternarZurdo)
+      .Operation("AlternarJoystickFijo", &UI_AjustesControles::AlternarJoystickFijo);
 }
 VG_REGISTER_COMPONENT(UI_AjustesControles);
 
@@ -67,6 +86,39 @@ bool LeerBandera(const std::string& clave) {
 void GuardarBandera(const std::string& clave, bool valor) { engine::Settings::SetString(clave, valor ? "true" : "false"); }
 
 }  // namespace
+
+void UI_AjustesControles::Start() {
+  textos_.loadLanguage(engine::Settings::GetString("prefsLanguage", "es"));
+  for (size_t i = 0; i < etiquetas.size() && i < clavesEtiquetas.size(); ++i)
+    if (engine::Text* t = etiquetas[i].Get()) t->SetText(textos_.GetLine(clavesEtiquetas[i]));
+  Cargar();
+}
+
+float UI_AjustesControles::Paso(float valor, int sentido) {
+  // Whole steps, so going up and down again comes back to the same number.
+  const float pasos = std::round(valor / pasoSensibilidad) + sentido;
+  return std::clamp(pasos * pasoSensibilidad, sensibilidadMinima, sensibilidadMaxima);
+}
+
+void UI_AjustesControles::AbrirPanel() {
+  if (engine::GameObject* p = panel.Get()) p->SetActive(true);
+  MostrarValores();
+}
+
+void UI_AjustesControles::CerrarPanel() {
+  if (engine::GameObject* p = panel.Get()) p->SetActive(false);
+}
+
+void UI_AjustesControles::MostrarValores() {
+  auto siNo = [this](bool v) { return textos_.GetLine(v ? "jg-ajustes-si" : "jg-ajustes-no"); };
+  // Shown as a percentage of the usual sensitivity, which reads better than degrees per unit.
+  auto porcentaje = [](float s) { return std::to_string(static_cast<int>(std::lround(s / sensibilidadPredeterminada * 100))) + " %"; };
+  if (engine::Text* t = textoSensibilidadX.Get()) t->SetText(porcentaje(sensibilidadX));
+  if (engine::Text* t = textoSensibilidadY.Get()) t->SetText(porcentaje(sensibilidadY));
+  if (engine::Text* t = textoInvertirY.Get()) t->SetText(siNo(invertirY));
+  if (engine::Text* t = textoZurdo.Get()) t->SetText(siNo(zurdo));
+  if (engine::Text* t = textoJoystickFijo.Get()) t->SetText(siNo(joystickFijo));
+}
 
 void UI_AjustesControles::Cargar() {
   sensibilidadX = LeerSensibilidad(claveSensibilidadX);
@@ -117,6 +169,7 @@ void UI_AjustesControles::Aplicar() {
   }
   if (UI_Joystick* j = joystick.Get()) j->AsignarFijo(joystickFijo);
   if (zurdo != espejado_) Espejar();
+  MostrarValores();
 }
 
 void UI_AjustesControles::Espejar() {
@@ -127,6 +180,7 @@ void UI_AjustesControles::Espejar() {
   // vertical centre line; centred widgets stay where they are.
   std::function<void(engine::Transform&)> espejar = [&](engine::Transform& t) {
     for (engine::Transform* hijo : t.children()) {
+      if (std::any_of(sinEspejar.begin(), sinEspejar.end(), [&](auto& r) { return r.Get() == hijo->gameObject(); })) continue;
       if (auto* rt = hijo->gameObject()->GetComponent<engine::RectTransform>()) {
         const float minX = rt->anchorMin.x, maxX = rt->anchorMax.x;
         rt->anchorMin.x = 1 - maxX;

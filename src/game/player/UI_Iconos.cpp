@@ -106,6 +106,9 @@ void UI_Iconos::Registrar() {
   Pintar("icono_gancho", {Capsula(0.5f, 0.86f, 0.5f, 0.5f, t * 0.5f), Capsula(0.5f, 0.5f, 0.3f, 0.32f, t * 0.5f),
                           Capsula(0.5f, 0.5f, 0.7f, 0.32f, t * 0.5f), Capsula(0.3f, 0.32f, 0.38f, 0.18f, t * 0.5f),
                           Capsula(0.7f, 0.32f, 0.62f, 0.18f, t * 0.5f)});
+  std::vector<Forma> engranaje = {Anillo(0.5f, 0.5f, 0.2f, 0.1f)};
+  for (int i = 0; i < 8; ++i) engranaje.push_back(Girar(Caja(0.5f, 0.8f, 0.06f, 0.08f, 0.02f), i * 45.0f));
+  Pintar("icono_ajustes", engranaje);
   Pintar("icono_anillo", {Anillo(0.5f, 0.5f, 0.45f, 0.07f)});
   const Forma flecha[] = {Capsula(0.5f, 0.2f, 0.5f, 0.76f, t * 0.6f), Capsula(0.5f, 0.8f, 0.28f, 0.56f, t * 0.6f),
                           Capsula(0.5f, 0.8f, 0.72f, 0.56f, t * 0.6f)};
