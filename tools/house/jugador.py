@@ -52,7 +52,7 @@ def sombra():
 
 # ------------------------------------------------------------------------------ the player
 
-def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=None):
+def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=None, caminar=2.5, agachado=1.2):
     """The player object (body, head camera, gaze, dispatcher of the gaze), its resurrection point,
     the arm and the rig of the opening. `inicio` is the feet, `giro` the heading in degrees."""
     resurreccion = resurreccion or inicio
@@ -62,7 +62,7 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
         "position": list(inicio), "rotation": [0, giro, 0],
         "comment": "The player: the body turns about the vertical, its first child (the head) tilts.",
         "components": [
-            {"type": "FirstPersonController", "cameraObject": "cabeza", "walkSpeed": 2.2, "crouchSpeed": 1.0,
+            {"type": "FirstPersonController", "cameraObject": "cabeza", "walkSpeed": caminar, "crouchSpeed": agachado,
              "height": 1.8, "crouchHeight": 1.0, "radius": 0.3},
             {"type": "FirstPersonLook", "body": "jugador", "camera": "cabeza", "sensitivity": 1.0,
              "minPitch": -80, "maxPitch": 80},
@@ -166,9 +166,10 @@ FILA_2 = FILA_1 + BOTON + 28
 FILA_3 = FILA_2 + BOTON + 28
 
 
-def interfaz():
+def interfaz(fondo_negro=True):
     """The game screen's canvas, with the dispatcher, the pouch and the control settings. Place it
-    before the player in the scene, so the player's opening starts after the canvas."""
+    before the player in the scene, so the player's opening starts after the canvas. Without
+    `fondo_negro` the scene brings its own black overlay (UI_Canvas_Dinamico)."""
     botones_lista = []
 
     def entrada(nombre, id, accion, desactivar=True):
@@ -258,8 +259,9 @@ def interfaz():
     hijos.append({"id": "reloj", "name": "Reloj",
                   "components": [rect(size=(600, 160)), texto("", 96, (0.925, 0.925, 0.925, 0.925), enabled=False)]})
     # Over everything: the black overlay of the opening, the ducts and the catches.
-    hijos.append({"id": "fondoNegro", "name": "FondoNegro",
-                  "components": [rect((0, 0), (1, 1)), imagen((0, 0, 0, 1), raycast=False, enabled=False)]})
+    if fondo_negro:
+        hijos.append({"id": "fondoNegro", "name": "FondoNegro",
+                      "components": [rect((0, 0), (1, 1)), imagen((0, 0, 0, 1), raycast=False, enabled=False)]})
 
     return [{
         "id": "interfazJuego", "name": "InterfazJuego",
@@ -269,7 +271,7 @@ def interfaz():
             {"type": "UI_Canvas", "botones": botones_lista, "observacion": "observacion", "observacion_2": "observacion2"},
             {"type": "ES_Controles"},
             {"type": "IT_Cartera"},
-            {"type": "UI_Canvas_Dinamico", "fondoNegro": "fondoNegro"},
+        ] + ([{"type": "UI_Canvas_Dinamico", "fondoNegro": "fondoNegro"}] if fondo_negro else []) + [
             dict({"type": "UI_AjustesControles", "panelMirar": "mirar", "joystick": "joystick",
                   "disposicion": "interfazJuego", "sinEspejar": ["panelAjustes"]}, **AJUSTES_REFERENCIAS),
         ],
@@ -331,6 +333,14 @@ def panel_ajustes():
                                 {"type": "Button", "onClickCalls": [llamar("CerrarPanel")]}],
                  "children": [{"id": "etiquetaAjustesCerrar", "name": "Texto",
                                "components": [rect((0, 0), (1, 1)), texto("", 30)]}]}]}
+
+
+def ids(objetos):
+    """Every id given in these objects and below them."""
+    for o in objetos:
+        if "id" in o:
+            yield o["id"]
+        yield from ids(o.get("children", []))
 
 
 # ------------------------------------------------------------------------------ the test room
