@@ -1,17 +1,22 @@
 // Frames of the demonstration scene at 1280x720 on this machine's GL (llvmpipe here), with
 // the draw calls and triangles of each frame: the whole picture (room and interface), the room
-// alone, and an empty frame (clear and present only), the floor every frame pays.
+// alone, and an empty frame (clear and present only), the floor every frame pays. Then a house
+// made up here, of the size and make of the game's (two floors of rooms with walls, furniture
+// and lamps, grounds with a fence and trees, some twenty materials), seen from three places,
+// with the still meshes merged and, for comparison, without.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -92,6 +97,130 @@ void BM_EmptyFrame(benchmark::State& state) {
   Run(state, w);
 }
 BENCHMARK(BM_EmptyFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------- a house-like scene
+
+Json Vec(float x, float y, float z) { return Json::array({x, y, z}); }
+
+Json Textured(const std::string& texture, float u, float v, float r = 1, float g = 1, float b = 1) {
+  return {{"shader", "Standard"}, {"color", Vec(r, g, b)}, {"texture", "generated/" + texture}, {"tiling", {u, v}}};
+}
+Json Plain(float r, float g, float b) { return {{"shader", "Standard"}, {"color", Vec(r, g, b)}}; }
+
+Json Piece(const std::string& name, const std::string& mesh, Json position, Json scale, Json material) {
+  return {{"name", name},
+          {"position", std::move(position)},
+          {"scale", std::move(scale)},
+          {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", mesh}},
+                                      {{"type", "MeshRenderer"}, {"material", std::move(material)}}})}};
+}
+
+// Rooms of 5 x 5 x 3 m, kColumns x kRows on each of two floors, each with its walls (a door gap
+// in two of them), floor, ceiling, a lamp and sixteen pieces of furniture; around them the
+// grounds, a fence of posts and a few trees.
+constexpr int kColumns = 6, kRows = 4, kFloors = 2;
+constexpr float kRoom = 5.0f, kHeight = 3.0f;
+
+std::string HouseScene() {
+  const char* papers[] = {"papel_pared", "papel_pared_2", "yeso", "ladrillo"};
+  const char* floors[] = {"suelo_madera", "moqueta", "azulejos_cocina"};
+  Json wood[] = {Plain(0.45f, 0.3f, 0.18f), Plain(0.35f, 0.22f, 0.12f), Textured("veta_madera", 1, 1, 0.8f, 0.7f, 0.6f)};
+  Json cloth = Plain(0.5f, 0.15f, 0.15f), metal = Textured("metal", 1, 1), white = Plain(0.85f, 0.85f, 0.8f);
+  Json objects = Json::array();
+  objects.push_back({{"name", "Luna"},
+                     {"rotation", Vec(50, 30, 0)},
+                     {"components", Json::array({{{"type", "Light"}, {"lightType", "Directional"}, {"intensity", 0.3}}})}});
+  int n = 0;
+  auto name = [&n](const char* what) { return std::string(what) + std::to_string(n++); };
+  for (int f = 0; f < kFloors; ++f)
+    for (int cx = 0; cx < kColumns; ++cx)
+      for (int cz = 0; cz < kRows; ++cz) {
+        const float x = cx * kRoom, y = f * kHeight, z = cz * kRoom;
+        const int look = (cx + cz + f) % 4;
+        Json paper = Textured(papers[look], 2.5f, 1.5f), half = Textured(papers[look], 1.25f, 1.5f);
+        Json room = {{"name", name("Habitacion")}, {"position", Vec(x, y, z)}, {"children", Json::array()}};
+        Json& c = room["children"];
+        c.push_back(Piece(name("Suelo"), "box", Vec(0, 0, 0), Vec(kRoom, 0.1f, kRoom), Textured(floors[(cx + cz) % 3], 2.5f, 2.5f)));
+        c.push_back(Piece(name("Techo"), "box", Vec(0, kHeight, 0), Vec(kRoom, 0.1f, kRoom), Textured("yeso", 2.5f, 2.5f)));
+        // Two whole walls and two with a door gap between halves.
+        c.push_back(Piece(name("Pared"), "box", Vec(-kRoom / 2, kHeight / 2, 0), Vec(0.1f, kHeight, kRoom), paper));
+        c.push_back(Piece(name("Pared"), "box", Vec(0, kHeight / 2, -kRoom / 2), Vec(kRoom, kHeight, 0.1f), paper));
+        for (float side : {-1.0f, 1.0f}) {
+          c.push_back(Piece(name("Pared"), "box", Vec(kRoom / 2, kHeight / 2, side * 1.5f), Vec(0.1f, kHeight, 2.0f), half));
+          c.push_back(Piece(name("Pared"), "box", Vec(side * 1.5f, kHeight / 2, kRoom / 2), Vec(2.0f, kHeight, 0.1f), half));
+        }
+        // A table and four chairs, a bed, a wardrobe, a shelf, a lamp on a stand.
+        const Json& w = wood[(cx + f) % 3];
+        c.push_back(Piece(name("Mesa"), "box", Vec(0.8f, 0.75f, 0.6f), Vec(1.4f, 0.06f, 0.9f), w));
+        for (float lx : {-0.6f, 0.6f})
+          for (float lz : {-0.35f, 0.35f}) c.push_back(Piece(name("Pata"), "box", Vec(0.8f + lx, 0.37f, 0.6f + lz), Vec(0.06f, 0.74f, 0.06f), w));
+        for (float sx : {-0.9f, 0.9f}) {
+          c.push_back(Piece(name("Silla"), "box", Vec(0.8f + sx, 0.45f, 0.6f), Vec(0.45f, 0.05f, 0.45f), w));
+          c.push_back(Piece(name("Respaldo"), "box", Vec(0.8f + sx * 1.2f, 0.75f, 0.6f), Vec(0.05f, 0.6f, 0.45f), w));
+        }
+        c.push_back(Piece(name("Cama"), "box", Vec(-1.4f, 0.3f, -1.2f), Vec(1.0f, 0.5f, 2.0f), cloth));
+        c.push_back(Piece(name("Armario"), "box", Vec(-2.1f, 1.0f, 1.4f), Vec(0.6f, 2.0f, 1.2f), w));
+        c.push_back(Piece(name("Estante"), "box", Vec(1.8f, 1.2f, -2.2f), Vec(1.2f, 0.04f, 0.3f), w));
+        c.push_back(Piece(name("Pie"), "cylinder", Vec(2.0f, 0.5f, 2.0f), Vec(0.1f, 0.5f, 0.1f), metal));
+        c.push_back(Piece(name("Pantalla"), "sphere", Vec(2.0f, 1.1f, 2.0f), Vec(0.4f, 0.4f, 0.4f), white));
+        c.push_back(Piece(name("Jarron"), "cylinder", Vec(0.8f, 0.9f, 0.6f), Vec(0.15f, 0.12f, 0.15f), white));
+        c.push_back({{"name", name("Bombilla")},
+                     {"position", Vec(0, kHeight - 0.4f, 0)},
+                     {"components", Json::array({{{"type", "Light"}, {"intensity", 1.0}, {"range", 6}}})}});
+        objects.push_back(std::move(room));
+      }
+  // The grounds: a lawn, a fence of posts around it and trees.
+  const float w = kColumns * kRoom, d = kRows * kRoom;
+  objects.push_back(Piece(name("Cesped"), "box", Vec(w / 2 - 2.5f, -0.1f, d / 2 - 2.5f), Vec(w + 30, 0.1f, d + 30), Textured("cesped", 20, 15)));
+  for (float t = -14; t <= w + 10; t += 2.0f)
+    for (float side : {-14.0f, d + 10})
+      objects.push_back(Piece(name("Poste"), "box", Vec(t, 0.6f, side), Vec(0.12f, 1.2f, 0.12f), wood[1]));
+  for (int k = 0; k < 16; ++k) {
+    const float tx = -10.0f + (k % 8) * 6.0f, tz = k < 8 ? -9.0f : d + 6.0f;
+    objects.push_back(Piece(name("Tronco"), "cylinder", Vec(tx, 1.5f, tz), Vec(0.4f, 1.5f, 0.4f), wood[0]));
+    objects.push_back(Piece(name("Copa"), "sphere", Vec(tx, 3.8f, tz), Vec(2.5f, 2.5f, 2.5f), Plain(0.1f, 0.25f, 0.1f)));
+  }
+  Json camera = {{"name", "Camara"},
+                 {"components", Json::array({{{"type", "Camera"}, {"farClip", 200}, {"backgroundColor", Vec(0.02f, 0.02f, 0.05f)}}})}};
+  objects.push_back(camera);
+  Json scene = {{"settings", {{"render", {{"ambientColor", Vec(0.1f, 0.1f, 0.12f)}, {"fog", true}, {"fogStart", 8}, {"fogEnd", 40}}}}},
+                {"objects", std::move(objects)}};
+  return scene.dump();
+}
+
+// The three places: in a corner room looking across the ground floor, on the upper floor down
+// its length, and outside on the lawn looking at the house.
+struct View {
+  Vec3 position;
+  Vec3 euler;
+};
+const View kViews[] = {{{0.5f, 1.6f, 0.5f}, {5, 45, 0}}, {{0.0f, 4.6f, 7.5f}, {0, 90, 0}}, {{12.0f, 1.6f, -12.0f}, {-5, 0, 0}}};
+
+void BM_HouseLikeFrame(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  WindowedEngine w;
+  if (!w.Open(false)) {
+    state.SkipWithError("no GL window");
+    return;
+  }
+  w.renderer->SetStaticBatching(state.range(1) != 0);
+  std::string error;
+  if (!w.engine->scenes().LoadSceneFromJson("CasaDePrueba", HouseScene(), &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const View& view = kViews[state.range(0)];
+  GameObject* camera = GameObject::Find("Camara");
+  camera->transform().SetLocalPosition(view.position);
+  camera->transform().SetLocalEulerAngles(view.euler);
+  Run(state, w);
+}
+BENCHMARK(BM_HouseLikeFrame)
+    ->ArgNames({"view", "merged"})
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

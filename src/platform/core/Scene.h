@@ -1,6 +1,7 @@
 // One loaded scene: the objects it owns, its root order and its settings block.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,13 @@ class Scene {
   /// The "settings" object of the scene file: each service reads its own member ("navigation",
   /// "render", "physics"...).
   const Json& settings() const { return settings_; }
-  Json& mutableSettings() { return settings_; }
+  /// Changing the settings through this raises settingsRevision(), so services that read them
+  /// once know to read them again.
+  Json& mutableSettings() {
+    ++settingsRevision_;
+    return settings_;
+  }
+  uint64_t settingsRevision() const { return settingsRevision_; }
 
   /// Root object by name, or null.
   GameObject* FindRoot(const std::string& name) const;
@@ -50,6 +57,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   Json settings_ = Json::object();
+  uint64_t settingsRevision_ = 0;
 };
 
 }  // namespace engine

@@ -181,3 +181,33 @@ void Material::Apply(Shader& program) const {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+Shader* Material::ResolvedShader() const {
+  // A null program (no context yet) is looked up again next time.
+  if (!resolved_ || resolvedName_ != shader || resolvedGeneration_ != Shader::cacheGeneration()) {
+    resolved_ = Shader::Resolve(shader);
+    resolvedName_ = shader;
+    resolvedGeneration_ = Shader::cacheGeneration();
+  }
+  return resolved_;
+}
+
+bool Material::LooksLike(const Material& o) const {
+  if (shader != o.shader || color != o.color || texture != o.texture || tiling != o.tiling ||
+      offset != o.offset || queue != o.queue || twoSided != o.twoSided || floats.size() != o.floats.size() ||
+      colors.size() != o.colors.size() || textures.size() != o.textures.size())
+    return false;
+  for (size_t i = 0; i < floats.size(); ++i)
+    if (floats[i].name != o.floats[i].name || floats[i].value != o.floats[i].value) return false;
+  for (size_t i = 0; i < colors.size(); ++i)
+    if (colors[i].name != o.colors[i].name || colors[i].value != o.colors[i].value) return false;
+  for (size_t i = 0; i < textures.size(); ++i)
+    if (textures[i].name != o.textures[i].name || textures[i].texture != o.textures[i].texture ||
+        textures[i].source != o.textures[i].source)
+      return false;
+  return true;
+}
+
+}  // namespace engine

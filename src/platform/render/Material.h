@@ -90,6 +90,19 @@ struct Material {
 
   /// Makes `program` current-ready with this material's values; texture units from 0 up.
   void Apply(Shader& program) const;
+
+  /// The program to draw with (Shader::Resolve of `shader`), looked up again only when the name
+  /// changed since the last call, not for every draw.
+  Shader* ResolvedShader() const;
+
+  /// The same values in every member, pictures included: two renderers with materials that
+  /// look the same can be drawn as one.
+  bool LooksLike(const Material& other) const;
+
+ private:
+  mutable std::string resolvedName_;
+  mutable uint64_t resolvedGeneration_ = 0;
+  mutable Shader* resolved_ = nullptr;
 };
 
 }  // namespace engine

@@ -22,6 +22,8 @@ class MeshFilter : public Component {
   void SetMesh(std::shared_ptr<Mesh> mesh);
   /// The mesh to draw (resolved on first use), or null when the name is unknown.
   std::shared_ptr<Mesh> mesh() const;
+  /// True when a mesh was named but no shape or model of that name could be read.
+  bool IsMeshMissing() const { return !fromCode_ && !meshName_.empty() && !mesh(); }
 
  private:
   std::string meshName_ = "box";

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/render/StaticBatches.h"
+
 namespace engine {
 namespace {
 std::vector<MeshRenderer*>& Live() {
@@ -15,7 +17,10 @@ void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
 }
 VG_REGISTER_COMPONENT(MeshRenderer);
 
-MeshRenderer::~MeshRenderer() { std::erase(Live(), this); }
+MeshRenderer::~MeshRenderer() {
+  StaticBatches::Leave(this);
+  std::erase(Live(), this);
+}
 
 Material& MeshRenderer::material() {
   if (sharedName_.empty()) return material_;
@@ -32,6 +37,9 @@ void MeshRenderer::OnEnable() {
   if (std::find(Live().begin(), Live().end(), this) == Live().end()) Live().push_back(this);
 }
 
-void MeshRenderer::OnDisable() { std::erase(Live(), this); }
+void MeshRenderer::OnDisable() {
+  StaticBatches::Leave(this);
+  std::erase(Live(), this);
+}
 
 }  // namespace engine

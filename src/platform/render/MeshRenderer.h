@@ -30,7 +30,12 @@ class MeshRenderer : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  /// True while the renderer is drawn as part of a merged batch of still meshes.
+  bool IsBatched() const { return batch_ >= 0; }
+
  private:
+  friend class StaticBatches;
+  int batch_ = -1;
   Material material_;
   std::string sharedName_;
   std::shared_ptr<Material> shared_;

@@ -16,11 +16,19 @@
 namespace engine {
 
 class Camera;
+class EffectChain;
+class Frustum;
+class LightPicker;
 class MeshRenderer;
+class OutlinePass;
 class RenderTexture;
+class Scene;
 class Shader;
-class Window;
+class StaticBatches;
 class TextureSource;
+class Window;
+struct SceneRenderSettings;
+struct ViewUniforms;
 
 /// Created with Engine::GetModule<Renderer>(). In a headless engine it never touches GL (the
 /// components still work: their fields can be set and read). Otherwise it uses the engine's
@@ -31,7 +39,7 @@ class TextureSource;
 /// anything between the two (a screenshot, a late overlay) sees the finished picture.
 class Renderer : public EngineModule {
  public:
-  static constexpr int kMaxLights = 8;
+  static constexpr int kMaxLights = 8;  // as many as LightPicker::kMaxLights
 
   Renderer();
   ~Renderer() override;
@@ -73,42 +81,58 @@ class Renderer : public EngineModule {
   bool Screenshot(const std::string& path, std::string* error = nullptr);
 
   struct Stats {
+    /// Every draw of the frame: meshes and batches, outlines, effects and overlays.
     int drawCalls = 0;
     int triangles = 0;
     int cameras = 0;
+    /// Meshes and batches a camera left out because they lay outside its view.
+    int culled = 0;
     /// Most lights any camera lit with.
     int lights = 0;
   };
   /// What the last RenderFrame drew.
   const Stats& lastFrameStats() const { return last_; }
 
+  /// Draws the full-screen triangle with `source` bound as _MainTex (unit 15) and its size in
+  /// vg_TexelSize, through `shader`, which must be in use; counted as one draw.
+  void Blit(Shader& shader, TextureSource& source);
+
+  /// The merged batches of still meshes of the active scene.
+  const StaticBatches& staticBatches() const { return *batches_; }
+  /// Merging still meshes when a scene becomes active (on by default). Off forgets the batches
+  /// at once; on takes effect with the next scene (benchmarks and tests compare the two).
+  void SetStaticBatching(bool on);
+  bool IsStaticBatching() const { return batching_; }
+
   void OnLateUpdate(float dt) override;
+  void OnSceneActivated(Scene& scene) override;
   int Priority() const override { return 100; }
 
  private:
-  struct FrameSettings;
-  struct CameraBuffers;
   struct DrawItem;
-  void RenderCamera(Camera& camera, const FrameSettings& settings);
-  void ReadSettings(FrameSettings& s);
-  void PickLights(FrameSettings& s, const Vec3& eye);
-  void SetSharedUniforms(Shader& shader, const FrameSettings& s, const Mat4& view, const Mat4& proj,
-                         const Vec3& eye);
-  void DrawOutlines(Camera& camera, RenderTexture& target, const glm::ivec4& viewport, const FrameSettings& s,
-                    const Mat4& view, const Mat4& proj, const Vec3& eye);
-  void RunEffects(Camera& camera, RenderTexture& source, RenderTexture* finalTarget, int vx, int vy, int vw, int vh);
-  void Blit(Shader& shader, TextureSource& source);
+  void RenderCamera(Camera& camera);
+  void CollectDraws(const Camera& camera, const Frustum& frustum, const Vec3& eye);
+  void DrawList(const std::vector<DrawItem>& items, const ViewUniforms& uniforms);
+  void DrawOccluders(const Camera& camera, const Frustum& frustum, const ViewUniforms& uniforms);
   void EnsureScreen();
   void ReleaseGpu();
 
   Window* window_ = nullptr;
   bool active_ = false;
   std::shared_ptr<RenderTexture> screen_;
-  std::shared_ptr<RenderTexture> outlineMask_;
-  std::unordered_map<const Camera*, std::unique_ptr<CameraBuffers>> cameraBuffers_;
+  std::unique_ptr<StaticBatches> batches_;
+  bool batching_ = true;
+  std::unique_ptr<OutlinePass> outlines_;
+  std::unique_ptr<EffectChain> effects_;
+  std::unique_ptr<LightPicker> lights_;
+  // The active scene's render settings, read again only when the scene or its settings change.
+  std::unique_ptr<SceneRenderSettings> settings_;
+  const Scene* settingsScene_ = nullptr;
+  uint64_t settingsRevision_ = 0;
+  std::vector<DrawItem> opaque_, transparent_;
   unsigned emptyVao_ = 0;
   int gpuId_ = 0;
-  uint64_t stamp_ = 0;
+  uint64_t viewId_ = 0;
   Stats stats_, last_;
   struct Overlay {
     int id;

@@ -80,6 +80,7 @@ unsigned CompileStage(GLenum stage, const std::string& src, const std::string& w
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
     : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
+  discards_ = fragmentSource_.find("discard") != std::string::npos;
   gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
 }
 
@@ -111,7 +112,22 @@ std::shared_ptr<Shader> Shader::Error() {
   return error;
 }
 
-void Shader::ClearCache() { Cache().clear(); }
+namespace {
+uint64_t generation = 1;
+}
+
+void Shader::ClearCache() {
+  Cache().clear();
+  ++generation;
+}
+
+uint64_t Shader::cacheGeneration() { return generation; }
+
+Shader* Shader::Resolve(const std::string& name) {
+  auto s = Find(name);
+  if (!s || !s->Compile()) s = Error();
+  return s->Compile() ? s.get() : nullptr;
+}
 
 std::string Shader::Prepare(const std::string& source, bool gles, const std::string& where) {
   std::string s = ExpandIncludes(source, where, 0);
@@ -204,7 +220,7 @@ void Shader::ReleaseGpu() {
   program_ = 0;
   failed_ = false;
   locations_.clear();
-  stamp = 0;
+  view_ = 0;
 }
 
 }  // namespace engine

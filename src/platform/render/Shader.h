@@ -28,8 +28,16 @@ class Shader {
   static std::shared_ptr<Shader> Error();
   /// Forgets cached sources so the next Find reads the files again.
   static void ClearCache();
+  /// Rises with every ClearCache, so holders of a resolved shader know to resolve it again.
+  static uint64_t cacheGeneration();
+  /// The program to draw `name` with: the shader itself, or the error shader when it is missing
+  /// or does not compile; null without a GPU context.
+  static Shader* Resolve(const std::string& name);
 
   const std::string& name() const { return name_; }
+  /// True when the fragment stage may drop pixels (a cut-out), so it cannot be stood in for by
+  /// a depth-only pass.
+  bool discards() const { return discards_; }
   /// Compiles on first use; false when it does not compile (the log says why, once).
   bool Compile();
   bool failed() const { return failed_; }
@@ -46,8 +54,13 @@ class Shader {
   void SetVec4(const std::string& uniform, const Vec4& v);
   void SetMat4(const std::string& uniform, const Mat4& m);
 
-  /// The renderer marks which frame and camera last set this program's shared uniforms.
-  uint64_t stamp = 0;
+  /// True the first time it is asked with a given `view` number, so the uniforms shared by every
+  /// draw of one camera's view are set once per program and view. Forgotten with the program.
+  bool TakeView(uint64_t view) {
+    if (view_ == view) return false;
+    view_ = view;
+    return true;
+  }
 
   /// Source with its version line made right for the context and includes expanded.
   static std::string Prepare(const std::string& source, bool gles, const std::string& where);
@@ -58,7 +71,9 @@ class Shader {
   std::string name_, vertexSource_, fragmentSource_;
   unsigned program_ = 0;
   bool failed_ = false;
+  bool discards_ = false;
   std::unordered_map<std::string, int> locations_;
+  uint64_t view_ = 0;
   int gpuId_ = 0;
 };
 

@@ -1,0 +1,88 @@
+// Merges the still, opaque meshes of a scene into a few large meshes, one set per material, so a
+// house of a thousand pieces is drawn in a few dozen calls.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/render/Frustum.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+class Mesh;
+class MeshRenderer;
+class Scene;
+
+/// When a scene becomes active, every renderer of it that is shown with an opaque material is
+/// put in a batch with the others of the same material and layer nearby; each batch is one mesh
+/// in world space with one box for culling. A member that later moves, changes its mesh, layer
+/// or material, or is hidden or destroyed leaves its batch for good and is drawn on its own;
+/// the batch is merged again without it before the next draw. Renderers made after activation
+/// are drawn on their own.
+class StaticBatches {
+ public:
+  /// A batch grows to at most this many vertices, or to centres this far apart, before it is
+  /// split in two, so that the view still culls the parts of a large house it does not see.
+  static constexpr size_t kMaxVertices = 16384;
+  static constexpr float kMaxExtent = 12.0f;
+
+  struct Member {
+    MeshRenderer* renderer;
+    uint64_t version;  // the transform's, when merged
+    const Mesh* mesh;
+  };
+  struct Batch {
+    /// Set when the members draw with one shared material; otherwise `own` is the copy of the
+    /// members' equal materials.
+    std::shared_ptr<Material> shared;
+    Material own;
+    int layer = 0;
+    std::vector<Member> members;
+    std::shared_ptr<Mesh> mesh;  // null when no member is left
+    Bounds bounds;
+    bool dirty = false;
+    /// Its members are in the occluders, so its pixels are already in the depth buffer.
+    bool occludes = false;
+    const Material& material() const { return shared ? *shared : own; }
+  };
+
+  StaticBatches();
+  ~StaticBatches();
+  StaticBatches(const StaticBatches&) = delete;
+  StaticBatches& operator=(const StaticBatches&) = delete;
+
+  /// Forgets the batches and merges the renderers of `scene` that are shown now.
+  void Build(const Scene& scene);
+  void Clear();
+  /// Lets members that changed leave, and merges again the batches that lost one.
+  void Refresh();
+
+  /// The members of one-sided batches whose shader keeps every pixel, merged again by place
+  /// alone: what a camera draws into its depth buffer first, so that what lies behind the walls
+  /// is never shaded.
+  struct Occluder {
+    int layer = 0;
+    std::shared_ptr<Mesh> mesh;
+    Bounds bounds;
+  };
+
+  const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
+  const std::vector<Occluder>& occluders() const { return occluders_; }
+  size_t memberCount() const;
+
+  /// Called by a renderer that is hidden or destroyed: it leaves its batch.
+  static void Leave(MeshRenderer* renderer);
+
+ private:
+  void Remove(Batch& batch, size_t member);
+  static void Merge(Batch& batch);
+  void BuildOccluders();
+
+  std::vector<std::unique_ptr<Batch>> batches_;
+  std::vector<Occluder> occluders_;
+  static StaticBatches* current_;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+// Still meshes merged by material when a scene becomes active, culled by the view, and members
+// that change drawn on their own, checked on read-back pixels and the frame's draw counts.
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "platform/core/Json.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/StaticBatches.h"
+#include "support/LogCapture.h"
+
+using namespace engine;
+using test::Near;
+using test::RenderFixture;
+
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+Json Box(const std::string& name, float x, float y, float z, const Color& c, float size = 0.8f) {
+  return {{"name", name},
+          {"position", {x, y, z}},
+          {"scale", {size, size, size}},
+          {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", "box"}},
+                                      {{"type", "MeshRenderer"},
+                                       {"material", {{"shader", "Standard"}, {"color", {c.r, c.g, c.b}}}}}})}};
+}
+
+// A wall of boxes, red and green in a checked pattern, lit by one lamp; one blue box apart.
+std::string Wall() {
+  Json objects = Json::array();
+  for (int x = -4; x <= 4; ++x)
+    for (int y = -3; y <= 3; ++y)
+      objects.push_back(Box("Caja_" + std::to_string(x) + "_" + std::to_string(y), x * 1.0f, y * 1.0f, 5.0f,
+                            (x + y) % 2 ? kRed : kGreen));
+  objects.push_back(Box("Azul", 0, 0, 3.0f, kBlue, 0.5f));
+  objects.push_back({{"name", "Lampara"},
+                     {"position", {0, 0, 0}},
+                     {"components", Json::array({{{"type", "Light"}, {"range", 20}, {"intensity", 1.5}}})}});
+  return Json{{"objects", objects}}.dump();
+}
+
+class StaticBatching : public RenderFixture {
+ protected:
+  void Load(bool merged) {
+    renderer_->SetStaticBatching(merged);
+    std::string error;
+    ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Muro", Wall(), &error)) << error;
+    camera_ = AddCamera({0, 0, -4});
+  }
+  MeshRenderer* Piece(const std::string& name) {
+    return GameObject::Find(name)->GetComponent<MeshRenderer>();
+  }
+  static int Differences(const Image& a, const Image& b) {
+    int n = 0;
+    for (size_t k = 0; k < a.pixels.size(); ++k) n += std::abs(int(a.pixels[k]) - int(b.pixels[k])) > 2;
+    return n;
+  }
+  Camera* camera_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(StaticBatching, MergedMeshesLookTheSameInFarFewerDraws) {
+  Load(false);
+  const Image alone = Frame();
+  const int aloneDraws = renderer_->lastFrameStats().drawCalls;
+  Load(true);
+  const Image merged = Frame();
+  const int mergedDraws = renderer_->lastFrameStats().drawCalls;
+  EXPECT_EQ(Differences(alone, merged), 0);
+  EXPECT_EQ(aloneDraws, 64);
+  // Red, green and blue batches, and the depth pass of the same meshes.
+  EXPECT_LE(mergedDraws, 6);
+  EXPECT_EQ(renderer_->staticBatches().memberCount(), 64u);
+  EXPECT_TRUE(Near(PixelAt(merged, *camera_, {0, 0, 3}), {0, 0, 1, 1}, 0.6f)) << "the blue box in front";
+}
+
+TEST_F(StaticBatching, AMemberThatChangesIsDrawnOnItsOwnFromTheNextFrame) {
+  Load(true);
+  Frame();
+  MeshRenderer* moved = Piece("Caja_1_0");  // red, right of the centre
+  MeshRenderer* hidden = Piece("Caja_-1_0");
+  MeshRenderer* recoloured = Piece("Caja_0_1");
+  ASSERT_TRUE(moved->IsBatched());
+  moved->transform().SetLocalPosition({1.0f, 0, 2.0f});  // towards the camera
+  hidden->gameObject()->SetActive(false);
+  recoloured->material().color = kBlue;
+  GameObject::Destroy(GameObject::Find("Caja_0_-1"));
+  Frame();  // the destroyed box goes at the end of this frame
+  const Image img = Frame();
+  EXPECT_FALSE(moved->IsBatched());
+  EXPECT_FALSE(recoloured->IsBatched());
+  EXPECT_EQ(renderer_->staticBatches().memberCount(), 60u);
+  // Each shows as it is now, as a scene that never merged would.
+  Load(false);
+  GameObject::Find("Caja_1_0")->transform().SetLocalPosition({1.0f, 0, 2.0f});
+  GameObject::Find("Caja_-1_0")->SetActive(false);
+  Piece("Caja_0_1")->material().color = kBlue;
+  GameObject::Destroy(GameObject::Find("Caja_0_-1"));
+  Frame();
+  EXPECT_EQ(Differences(img, Frame()), 0);
+  EXPECT_EQ(renderer_->staticBatches().memberCount(), 0u);
+}
+
+TEST_F(StaticBatching, WhatTheCameraDoesNotFaceIsNotDrawn) {
+  Load(true);
+  Frame();
+  const int facing = renderer_->lastFrameStats().drawCalls;
+  EXPECT_EQ(renderer_->lastFrameStats().culled, 0);
+  camera_->transform().SetLocalEulerAngles({0, 180, 0});  // the wall is behind
+  const Image away = Frame();
+  EXPECT_EQ(renderer_->lastFrameStats().drawCalls, 0) << "was " << facing;
+  EXPECT_GE(renderer_->lastFrameStats().culled, 3);
+  EXPECT_TRUE(Near(away.At(kWidth / 2, kHeight / 2), kBlack));
+  // Not merged, each box is left out on its own.
+  Load(false);
+  camera_->transform().SetLocalEulerAngles({0, 180, 0});
+  Frame();
+  EXPECT_EQ(renderer_->lastFrameStats().culled, 64);
+  // Facing the wall again, nothing is left out.
+  camera_->transform().SetLocalEulerAngles({0, 0, 0});
+  Frame();
+  EXPECT_EQ(renderer_->lastFrameStats().culled, 0);
+}
+
+TEST_F(StaticBatching, AMissingModelIsOneErrorAndACheckerBox) {
+  test::LogCapture log;
+  Camera* cam = AddCamera({0, 0, -3});
+  MeshRenderer* r = AddShape("no_hay_tal_modelo", {0, 0, 0}, kRed, {2, 2, 2});
+  Image img = Frame();
+  Frame();
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("no_hay_tal_modelo"), std::string::npos) << log.errors[0];
+  int magenta = 0, black = 0;
+  for (float x = -0.9f; x < 0.9f; x += 0.05f) {
+    Color c = PixelAt(img, *cam, {x, 0.05f, -1});
+    magenta += Near(c, {1, 0, 1, 1});
+    black += Near(c, kBlack);
+  }
+  EXPECT_GT(magenta, 3);
+  EXPECT_GT(black, 3);
+  // A mesh set from code to nothing is not a missing model: nothing is drawn, nothing said.
+  r->gameObject()->GetComponent<MeshFilter>()->SetMesh(nullptr);
+  EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), kBlack));
+  EXPECT_EQ(log.errors.size(), 1u);
+}
