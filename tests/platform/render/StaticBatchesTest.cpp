@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "RenderFixture.h"
+#include "platform/app/ScriptRunner.h"
 #include "platform/core/Json.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/StaticBatches.h"
@@ -143,4 +144,29 @@ TEST_F(StaticBatching, AMissingModelIsOneErrorAndACheckerBox) {
   r->gameObject()->GetComponent<MeshFilter>()->SetMesh(nullptr);
   EXPECT_TRUE(Near(Frame().At(kWidth / 2, kHeight / 2), kBlack));
   EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST_F(StaticBatching, AScriptReadsTheFramesDrawCalls) {
+  Load(true);
+  ScriptRunner runner({*engine_, [this](float dt) { engine_->Step(dt); }, nullptr});
+  std::vector<std::string> printed;
+  runner.print = [&](const std::string& s) { printed.push_back(s); };
+  std::string error;
+  auto run = [&](const std::string& line) {
+    error.clear();  // a line runs only with no error left from the one before
+    return runner.RunLine(line, &error);
+  };
+  ASSERT_TRUE(run("frames 2")) << error;
+  const int draws = renderer_->lastFrameStats().drawCalls;
+  ASSERT_GT(draws, 0);
+  EXPECT_TRUE(run("expect-draw-calls " + std::to_string(draws))) << error;
+  EXPECT_FALSE(run("expect-draw-calls " + std::to_string(draws - 1)));
+  EXPECT_NE(error.find(std::to_string(draws) + " draw calls"), std::string::npos) << error;
+  for (const char* bad : {"expect-draw-calls", "expect-draw-calls tres", "expect-draw-calls -1", "expect-draw-calls 3 4"}) {
+    EXPECT_FALSE(run(bad)) << bad;
+    EXPECT_NE(error.find("one whole number"), std::string::npos) << bad << ": " << error;
+  }
+  ASSERT_TRUE(run("render-stats")) << error;
+  ASSERT_EQ(printed.size(), 1u);
+  EXPECT_EQ(printed[0].rfind("render-stats drawCalls " + std::to_string(draws) + " ", 0), 0u) << printed[0];
 }
