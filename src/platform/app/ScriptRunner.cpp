@@ -48,6 +48,7 @@ GameObject* FirstNamed(GameObject* o, const std::string& name) {
 /// The component, the field and the path inside the field's value that an address names.
 struct FieldTarget {
   Component* component = nullptr;
+  void* holder = nullptr;            // the component, or the object for PATH:GameObject.field
   const FieldInfo* field = nullptr;  // null for the component's enabled flag
   FieldPath path;
 };
@@ -61,12 +62,22 @@ bool ResolveField(const ScriptRunner& runner, const std::string& address, FieldT
   }
   if (!FieldPath::TryParse(std::string_view(address).substr(dot + (address[dot] == '.' ? 1 : 0)), &t->path, error))
     return false;
-  t->component = runner.FindComponent(address.substr(0, dot), error);
-  if (!t->component) return false;
-  if (t->path.field() == "enabled" && t->path.IsWholeField()) return true;
-  t->field = t->component->Type().FindField(t->path.field());
+  const TypeInfo* type = nullptr;
+  if (std::string_view(address).substr(0, dot).ends_with(":GameObject")) {
+    GameObject* o = runner.FindObject(address.substr(0, colon), error);
+    if (!o) return false;
+    t->holder = o;
+    type = &GameObject::StaticType();
+  } else {
+    t->component = runner.FindComponent(address.substr(0, dot), error);
+    if (!t->component) return false;
+    if (t->path.field() == "enabled" && t->path.IsWholeField()) return true;
+    t->holder = t->component;
+    type = &t->component->Type();
+  }
+  t->field = type->FindField(t->path.field());
   if (!t->field) {
-    *error = t->component->Type().Name() + " has no field '" + t->path.field() + "'";
+    *error = type->Name() + " has no field '" + t->path.field() + "'";
     return false;
   }
   return true;
@@ -268,7 +279,7 @@ bool ScriptRunner::GetField(const std::string& address, Json* out, std::string* 
     return true;
   }
   PathNames names;
-  Json whole = t.field->write(t.component, names);
+  Json whole = t.field->write(t.holder, names);
   Json* part = t.path.Find(whole, error);
   if (!part) return false;
   *out = *part;
@@ -288,13 +299,13 @@ bool ScriptRunner::SetField(const std::string& address, const std::string& value
     return true;
   }
   PathNames names;
-  Json whole = t.field->write(t.component, names);
+  Json whole = t.field->write(t.holder, names);
   Json* part = t.path.Find(whole, error);
   if (!part) return false;
   *part = v;
   PathRefs refs(*this);
   try {
-    t.field->read(t.component, whole, refs);
+    t.field->read(t.holder, whole, refs);
   } catch (const std::exception& e) {
     *error = address + ": " + e.what();
     return false;

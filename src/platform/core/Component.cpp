@@ -1,5 +1,6 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/HookGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -44,11 +45,11 @@ void Component::UpdateLiveState() {
       e->RegisterLive(this);
       if (!started_) e->QueueStart(this);
     }
-    OnEnable();
+    HookGuard::Call(*this, "OnEnable", [this] { OnEnable(); });
   } else if (!want && live_) {
     live_ = false;
     if (e) e->UnregisterLive(this);
-    OnDisable();
+    HookGuard::Call(*this, "OnDisable", [this] { OnDisable(); });
   }
 }
 

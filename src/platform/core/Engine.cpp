@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/HookGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -93,7 +94,7 @@ void Engine::RunStarts() {
       auto* c = static_cast<Component*>(Object::Resolve(id));
       if (!c || c->started_ || !c->live_) continue;
       c->started_ = true;
-      c->Start();
+      HookGuard::Call(*c, "Start", [c] { c->Start(); });
     }
   }
 }
@@ -114,7 +115,7 @@ void Engine::ProcessDestroyQueue() {
       auto* c = static_cast<Component*>(Object::Resolve(id));
       if (!c) continue;
       c->UpdateLiveState();  // OnDisable when it was live
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) HookGuard::Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
       if (GameObject* o = c->gameObject()) o->RemoveComponent(c);
     }
     std::vector<Scene*> touched;
@@ -135,7 +136,7 @@ void Engine::ProcessDestroyQueue() {
         }
       for (GameObject* g : subtree)
         for (Component* c : std::vector<Component*>(g->Components()))
-          if (c->awoken_) c->OnDestroy();
+          if (c->awoken_) HookGuard::Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
       for (GameObject* g : subtree) g->pendingDelete_ = true;
       // OnDestroy may have moved part of the tree elsewhere (to a root, under a living object,
       // to another scene): whatever no longer hangs from a dying parent is unhooked here, so
@@ -218,7 +219,7 @@ void Engine::Step(float dt) {
   while (fixedAccumulator_ + 1e-7 >= clock.fixedDeltaTime && steps < options_.maxFixedStepsPerFrame) {
     clock.inFixedStep = true;
     for (size_t i = 0; i < live_.size(); ++i)
-      if (Component* c = live_[i]; c && c->started_) c->FixedUpdate();
+      if (Component* c = live_[i]; c && c->started_) HookGuard::Call(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
     for (EngineModule* m : frameModules) m->OnFixedStep(clock.fixedDeltaTime);
     scheduler_.ResumeFixedStep();
     clock.inFixedStep = false;
@@ -229,14 +230,14 @@ void Engine::Step(float dt) {
 
   RunStarts();
   for (size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]; c && c->started_) c->Update();
+    if (Component* c = live_[i]; c && c->started_) HookGuard::Call(*c, "Update", [c] { c->Update(); });
   for (EngineModule* m : frameModules) m->OnUpdate(clock.deltaTime);
 
   RunInvokes();
   scheduler_.ResumeFrame(clock.frameCount, clock.time, clock.realTime);
 
   for (size_t i = 0; i < live_.size(); ++i)
-    if (Component* c = live_[i]; c && c->started_) c->LateUpdate();
+    if (Component* c = live_[i]; c && c->started_) HookGuard::Call(*c, "LateUpdate", [c] { c->LateUpdate(); });
   for (EngineModule* m : frameModules) m->OnLateUpdate(clock.deltaTime);
 
   ProcessDestroyQueue();

@@ -4,9 +4,11 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/core/HookGuard.h"
 #include "platform/core/Component.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Scene.h"
 
 namespace engine {
@@ -47,6 +49,52 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
+int GameObject::ReadLayer(const Json& v) {
+  if (v.is_string()) {
+    int l = ProjectSettings::NameToLayer(v.get<std::string>());
+    if (l < 0) throw FieldError("unknown layer '" + v.get<std::string>() + "'");
+    return l;
+  }
+  if (v.is_number_unsigned() && v.get<unsigned long long>() < ProjectSettings::kLayerCount)
+    return static_cast<int>(v.get<unsigned long long>());
+  throw FieldError("expected a layer name or a number 0..31");
+}
+
+const TypeInfo& GameObject::StaticType() {
+  static const TypeInfo* info = [] {
+    auto* t = new TypeInfo("GameObject", nullptr);
+    auto self = [](void* o) { return static_cast<GameObject*>(o); };
+    auto field = [&](const char* name, FieldKind kind, auto read, auto write) {
+      FieldInfo f;
+      f.name = name;
+      f.kind = kind;
+      f.read = [self, read](void* o, const Json& v, ReadContext&) { read(self(o), v); };
+      f.write = [write](const void* o, WriteContext&) { return Json(write(static_cast<const GameObject*>(o))); };
+      f.copy = [](void*, const void*) {};
+      f.remap = [](void*, const RemapContext&) {};
+      t->fields_.push_back(std::move(f));
+    };
+    field("name", FieldKind::String, [](GameObject* o, const Json& v) {
+      if (!v.is_string()) throw FieldError("expected a string");
+      o->name = v.get<std::string>();
+    }, [](const GameObject* o) { return o->name; });
+    field("tag", FieldKind::String, [](GameObject* o, const Json& v) {
+      if (!v.is_string()) throw FieldError("expected a string");
+      if (!ProjectSettings::IsTag(v.get<std::string>()))
+        throw FieldError("tag '" + v.get<std::string>() + "' is not declared in project.json");
+      o->tag = v.get<std::string>();
+    }, [](const GameObject* o) { return o->tag; });
+    field("layer", FieldKind::Int, [](GameObject* o, const Json& v) { o->SetLayer(ReadLayer(v)); },
+          [](const GameObject* o) { return o->layer(); });
+    field("active", FieldKind::Bool, [](GameObject* o, const Json& v) {
+      if (!v.is_boolean()) throw FieldError("expected true or false");
+      o->SetActive(v.get<bool>());
+    }, [](const GameObject* o) { return o->activeSelf(); });
+    return t;
+  }();
+  return *info;
+}
+
 void GameObject::HierarchyActiveChanged(bool wasActive) {
   if (loading_) return;
   bool now = activeInHierarchy();
@@ -70,7 +118,7 @@ void GameObject::RefreshComponents() {
     Ref<Component> alive(c);
     if (active && !c->awoken_ && !c->destroying_) {
       c->awoken_ = true;
-      c->Awake();
+      HookGuard::Call(*c, "Awake", [c] { c->Awake(); });
       if (!alive) continue;
     }
     if (!active && e) e->sequences().StopAllOwnedBy(c->Id());
@@ -95,7 +143,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   if (!loading_ && activeInHierarchy()) {
     Ref<Component> alive(c);
     c->awoken_ = true;
-    c->Awake();
+    HookGuard::Call(*c, "Awake", [c] { c->Awake(); });
     if (alive) c->UpdateLiveState();
   }
   return c;

@@ -44,6 +44,13 @@ class GameObject : public Object {
   bool CompareTag(const std::string& t) const { return tag == t; }
   int layer() const { return layer_; }
   void SetLayer(int layer);
+  /// The layer a file or a script names: a layer name of the project or a number 0..31.
+  /// Throws FieldError for anything else (a number is read whole, never narrowed).
+  static int ReadLayer(const Json& value);
+
+  /// The object's own fields as scripts see them (`PATH:GameObject.layer`): name, tag, layer
+  /// and active, each written through its setter.
+  static const TypeInfo& StaticType();
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const;

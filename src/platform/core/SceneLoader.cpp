@@ -85,23 +85,9 @@ class SceneBuilder : public ReadContext {
       const Json& v = it.value();
       try {
         if (key == "name" || key == "id" || key == "components" || key == "children" || key == "comment") continue;
-        if (key == "tag") {
-          if (!v.is_string()) throw FieldError("expected a string");
-          // A tag the project does not declare is a misspelling that no comparison would match.
-          if (!ProjectSettings::IsTag(v.get<std::string>()))
-            throw FieldError("tag '" + v.get<std::string>() + "' is not declared in project.json");
-          o->tag = v.get<std::string>();
-        } else if (key == "layer") {
-          if (v.is_string()) {
-            int l = ProjectSettings::NameToLayer(v.get<std::string>());
-            if (l < 0) throw FieldError("unknown layer '" + v.get<std::string>() + "'");
-            o->SetLayer(l);
-          } else if (v.is_number_unsigned() && v.get<unsigned long long>() < ProjectSettings::kLayerCount) {
-            // Read whole: a narrowing read would make 4294967301 into layer 5.
-            o->SetLayer(static_cast<int>(v.get<unsigned long long>()));
-          } else {
-            throw FieldError("expected a layer name or a number 0..31");
-          }
+        if (key == "tag" || key == "layer") {
+          // Checked as a script's write is: an undeclared tag, or a layer number that is not one.
+          GameObject::StaticType().FindField(key)->read(o, v, noRefs);
         } else if (key == "active") {
           if (!v.is_boolean()) throw FieldError("expected true or false, found " + detail::DescribeKind(v).get<std::string>());
           o->activeSelf_ = v.get<bool>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "platform/core/HookGuard.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
@@ -149,7 +150,7 @@ void SceneManager::UnloadActive() {
     GameObject* o = objects[i].get();
     if (!o->destroying_) hide(o);
     for (Component* c : std::vector<Component*>(o->Components()))
-      if (c->awoken_) c->OnDestroy();
+      if (c->awoken_) HookGuard::Call(*c, "OnDestroy", [c] { c->OnDestroy(); });
   }
   active_.reset();
 }

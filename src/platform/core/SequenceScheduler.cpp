@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -35,12 +36,18 @@ std::coroutine_handle<> Sequence::promise_type::FinalAwaiter::await_suspend(
 }
 
 void Sequence::promise_type::unhandled_exception() {
+  // A step of a sequence is a hook like any other: the same guard words the line.
+  auto* owner = state ? static_cast<Component*>(Object::Resolve(state->owner)) : nullptr;
+  auto report = [&](const char* what) {
+    if (owner) HookGuard::Report(*owner, "a sequence step", what);
+    else Log::Error(std::string("A timed sequence failed: ") + what);
+  };
   try {
     std::rethrow_exception(std::current_exception());
   } catch (const std::exception& e) {
-    Log::Error(std::string("A timed sequence failed: ") + e.what());
+    report(e.what());
   } catch (...) {
-    Log::Error("A timed sequence failed");
+    report("an exception of unknown type");
   }
   if (state) state->stopRequested = true;
 }
