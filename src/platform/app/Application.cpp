@@ -36,6 +36,7 @@ std::string Application::Usage() {
          "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
          "  --size WxH          window size in pixels (default 1280x720)\n"
          "  --fullscreen        start in full screen\n"
+         "  --log LEVEL         log lines from LEVEL up: debug, info (the default) or error\n"
          "Script commands:\n" + ScriptRunner::HelpText();
 }
 
@@ -101,6 +102,15 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
       auto parse = [&](const std::string& t) { return NumberParser::TryParseWhole(t, 1, kMaxFrames, &n); };
       if (!v || !whole(a, *v, range.c_str(), parse)) return std::nullopt;
       o.frames = static_cast<long>(n);
+    } else if (a == "--log") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      LogLevel level;
+      if (!Log::TryParseLevel(*v, &level)) {
+        *error = "--log takes debug, info or error, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.logLevel = level;
     } else if (a == "--size") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
@@ -121,6 +131,7 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
 }
 
 int Application::Run(const Options& options, const StartHook& onStart) {
+  if (options.logLevel) Log::SetMinimumLevel(*options.logLevel);
   if (!options.assetsDir.empty()) Resources::SetRoot(options.assetsDir);
   if (!options.dataDir.empty()) {
     std::string error;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
+
 namespace engine {
 
 class Engine;
@@ -24,6 +26,7 @@ class Application {
     std::string script;
     int width = 1280, height = 720;
     bool fullscreen = false;
+    std::optional<LogLevel> logLevel;  // --log; else the log's own default
   };
 
   /// Parses argv. On a bad flag returns nothing and fills `error`.

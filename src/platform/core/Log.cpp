@@ -2,8 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -15,7 +15,7 @@ struct LogState {
   std::map<int, Log::Sink> sinks;
   LogState() {
     const char* env = std::getenv("VIGILIA_LOG");
-    if (env && std::strcmp(env, "debug") == 0) minimum = LogLevel::Debug;
+    if (env) Log::TryParseLevel(env, &minimum);
   }
 };
 
@@ -47,6 +47,17 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
+
+bool Log::TryParseLevel(std::string_view name, LogLevel* level) {
+  static constexpr std::pair<std::string_view, LogLevel> kNames[] = {
+      {"debug", LogLevel::Debug}, {"info", LogLevel::Info}, {"error", LogLevel::Error}};
+  for (auto& [text, value] : kNames)
+    if (name == text) {
+      *level = value;
+      return true;
+    }
+  return false;
+}
 LogLevel Log::MinimumLevel() { return State().minimum; }
 
 int Log::AddSink(Sink sink) {

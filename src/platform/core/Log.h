@@ -21,6 +21,8 @@ class Log {
 
   /// Lines below this level are dropped (Info by default; VIGILIA_LOG=debug lowers it).
   static void SetMinimumLevel(LogLevel level);
+  /// "debug", "info" or "error" (as --log and VIGILIA_LOG spell them).
+  static bool TryParseLevel(std::string_view name, LogLevel* level);
   static LogLevel MinimumLevel();
   /// Also send every line to `sink` (tests capture lines this way). Returns an id for RemoveSink.
   static int AddSink(Sink sink);

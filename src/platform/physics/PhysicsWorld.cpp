@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Scene.h"
@@ -671,7 +672,7 @@ struct PhysicsWorld::Impl {
       for (Component* comp : o->Components()) ids.push_back(comp->Id());
       for (ObjectId id : ids) {
         auto* comp = static_cast<Component*>(Object::Resolve(id));
-        if (comp && comp->isActiveAndEnabled()) fn(*comp);
+        if (comp && comp->isActiveAndEnabled()) HookGuard::Call(*comp, "a trigger or contact call-back", [&] { fn(*comp); });
       }
     }
   }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
@@ -156,15 +157,11 @@ void UiModule::Deliver(GameObject* receiver, int kind, const PointerEvent& e) {
   for (Ref<Component>& ref : targets) {
     Component* c = ref.Get();
     if (!c || !c->enabled() || !receiver->activeInHierarchy()) continue;
-    try {
+    HookGuard::Call(*c, kind == kDown ? "OnPointerDown" : kind == kUp ? "OnPointerUp" : "OnPointerMove", [&] {
       if (kind == kDown) c->OnPointerDown(e);
       else if (kind == kUp) c->OnPointerUp(e);
       else if (auto* m = dynamic_cast<PointerMoveHandler*>(c)) m->OnPointerMove(e);
-    } catch (const std::exception& ex) {
-      Log::Error("ui: " + receiver->Path() + ": " + c->Type().Name() + " failed on a finger event: " + ex.what());
-    } catch (...) {
-      Log::Error("ui: " + receiver->Path() + ": " + c->Type().Name() + " failed on a finger event");
-    }
+    });
   }
 }
 
