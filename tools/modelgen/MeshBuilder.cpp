@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace modelgen {
 namespace {
@@ -350,26 +351,31 @@ void MeshBuilder::Bounds(V3* lo, V3* hi) const {
 }
 
 std::string MeshBuilder::Obj(const std::string& header) const {
-  std::string out = header;
+  // Positions, coordinates and normals are each written once however many corners share them,
+  // in the order they first appear.
+  struct Table {
+    std::map<std::string, uint32_t> index;
+    std::string text;
+    uint32_t Add(const std::string& record) {
+      auto [it, fresh] = index.emplace(record, static_cast<uint32_t>(index.size() + 1));
+      if (fresh) text += record;
+      return it->second;
+    }
+  } positions, coords, normals;
+  std::string faces;
   char line[160];
-  for (const Vertex& v : verts_) {
+  auto corner = [&](const Vertex& v) {
     std::snprintf(line, sizeof line, "v %.4f %.4f %.4f\n", v.p.x, v.p.y, v.p.z);
-    out += line;
-  }
-  for (const Vertex& v : verts_) {
+    const uint32_t p = positions.Add(line);
     std::snprintf(line, sizeof line, "vt %.4f %.4f\n", v.u, v.v);
-    out += line;
-  }
-  for (const Vertex& v : verts_) {
+    const uint32_t t = coords.Add(line);
     std::snprintf(line, sizeof line, "vn %.4f %.4f %.4f\n", v.n.x, v.n.y, v.n.z);
-    out += line;
-  }
-  for (const auto& t : tris_) {
-    std::snprintf(line, sizeof line, "f %u/%u/%u %u/%u/%u %u/%u/%u\n", t[0] + 1, t[0] + 1, t[0] + 1, t[1] + 1, t[1] + 1,
-                  t[1] + 1, t[2] + 1, t[2] + 1, t[2] + 1);
-    out += line;
-  }
-  return out;
+    const uint32_t n = normals.Add(line);
+    std::snprintf(line, sizeof line, " %u/%u/%u", p, t, n);
+    return std::string(line);
+  };
+  for (const auto& t : tris_) faces += "f" + corner(verts_[t[0]]) + corner(verts_[t[1]]) + corner(verts_[t[2]]) + "\n";
+  return header + positions.text + coords.text + normals.text + faces;
 }
 
 }  // namespace modelgen
