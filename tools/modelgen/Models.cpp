@@ -85,15 +85,23 @@ void Sofa(MeshBuilder& b, MeshBuilder&) {
 }
 
 void ButacaCine(MeshBuilder& b, MeshBuilder&) {
-  for (double x : {-0.28, 0.28}) {
-    b.ChamferBox({x, 0.32, 0}, {0.04, 0.64, 0.6}, 0.012, kY);       // side standards
-    b.ChamferBox({x, 0.66, 0.02}, {0.05, 0.05, 0.66}, 0.015, kZ);   // armrests
-  }
-  b.Box({0, 0.34, 0.05}, {0.48, 0.08, 0.5});                         // seat pan
-  b.ChamferBox({0, 0.44, 0.07}, {0.5, 0.12, 0.56}, 0.04, kX);        // seat cushion
-  b.Push(Placement::Turn({0, 0.68, -0.225}, kX, -12));
-  b.ChamferBox({0, 0, 0}, {0.5, 0.62, 0.12}, 0.04, kY);              // back
-  b.ChamferBox({0, 0.02, 0.06}, {0.44, 0.5, 0.04}, 0.015, kY);       // its padding
+  // Side standards: a broad foot narrowing to the armrest, its front edge raked back.
+  const Outline standard{{-0.3, 0.0}, {0.3, 0.0}, {0.22, 0.62}, {-0.22, 0.62}};
+  b.Push(SideView());
+  for (double x : {-0.28, 0.28}) b.Extrude(standard, x - 0.02, x + 0.02, kY);
+  b.Pop();
+  for (double x : {-0.28, 0.28}) b.ChamferBox({x, 0.65, 0.04}, {0.06, 0.05, 0.62}, 0.018, kZ);  // armrests
+  // The seat, folded down, its front lip raised a little; a gap between it and the back.
+  b.Push(Placement::Turn({0, 0.43, 0.1}, kX, -5));
+  b.ChamferBox({0, 0, 0}, {0.5, 0.11, 0.46}, 0.04, kX);
+  b.Pop();
+  b.Box({0, 0.34, 0.08}, {0.46, 0.05, 0.4});
+  b.Push(Placement::Turn({0, 0.66, -0.24}, kX, -12));
+  b.ChamferBox({0, 0, 0}, {0.5, 0.6, 0.1}, 0.035, kY);              // back
+  b.ChamferBox({0, 0.02, 0.055}, {0.42, 0.46, 0.03}, 0.012, kY);     // its padding
+  b.Push(Placement::Turn({-0.25, 0.3, 0}, kZ, -90));
+  b.Cylinder({0, 0, 0}, 0.055, 0.5, 12);                             // the rounded top roll
+  b.Pop();
   b.Pop();
 }
 
