@@ -244,7 +244,7 @@ def interfaz(fondo_negro=True):
     hijos.append(panel_ajustes())
     # The message boxes: remarks at the top, tape subtitles at the bottom.
     hijos.append({"id": "observacion", "name": "Observacion",
-                  "components": [rect((0.5, 1), size=(940, 120), pos=(0, -(MARGEN + 60))),
+                  "components": [rect((0.5, 1), size=(720, 120), pos=(0, -(MARGEN + 60))),
                                  imagen((0.02, 0.02, 0.03, 0.72), raycast=False, enabled=False),
                                  {"type": "UI_Observacion"}],
                   "children": [{"name": "Texto", "components": [rect((0, 0), (1, 1), size=(-40, -16)),
@@ -341,6 +341,25 @@ def ids(objetos):
         if "id" in o:
             yield o["id"]
         yield from ids(o.get("children", []))
+
+
+def boton_de_oro(posicion, giro):
+    """A golden button on a wall plate, only to be looked at: `posicion` is the wall's face,
+    `giro` the heading the plate faces."""
+    oro = {"shader": "Standard", "color": [0.95, 0.72, 0.2], "floats": [{"name": "_Glossiness", "value": 0.8}]}
+    placa = {"shader": "Standard", "color": [0.25, 0.2, 0.15]}
+    return {"id": "botonDeOro", "name": "BotonDeOro", "layer": "Interactivo", "position": list(posicion),
+            "rotation": [0, giro, 0],
+            "comment": "Look only: its remark appears in the message box.",
+            "components": [{"type": "BoxCollider", "size": [0.26, 0.26, 0.08], "center": [0, 0, 0.04]},
+                           {"type": "IT_SoloObservar", "Nombre": "Botón de oro",
+                            "observacion": "Un botón dorado en la pared. Al pulsarlo no pasa nada."}],
+            "children": [
+                {"name": "Placa", "position": [0, 0, 0.01], "scale": [0.26, 0.26, 0.02],
+                 "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": placa}]},
+                {"name": "Boton", "position": [0, 0, 0.035], "rotation": [90, 0, 0], "scale": [0.11, 0.03, 0.11],
+                 "components": [{"type": "MeshFilter", "mesh": "cylinder"}, {"type": "MeshRenderer", "material": oro}]},
+            ]}
 
 
 # ------------------------------------------------------------------------------ the test room

@@ -11,6 +11,8 @@ import jugador as J  # noqa: E402
 
 # Where the player wakes after a catch: the bedroom of room 1, away from where the doll waits.
 RESURRECTION = ((19.5, 3.2, 15.5), (0, 200, 0))
+# The golden button to look at: on the main hall's east wall, between the two doors, near the start.
+BOTON_DE_ORO = ((16.9, 1.35, 9.4), -90)
 
 
 def build(scene, plan):
@@ -18,7 +20,8 @@ def build(scene, plan):
     interfaz = J.interfaz(fondo_negro=False)  # the scene-wide overlay carries UI_Canvas_Dinamico
     cuerpo, punto, brazo, rig = J.jugador(inicio=P.START, giro=P.START_YAW, resurreccion=pos,
                                           giro_resurreccion=rot[1])
-    objetos = interfaz + [cuerpo, punto, brazo, rig]
+    boton = J.boton_de_oro(*BOTON_DE_ORO)
+    objetos = interfaz + [cuerpo, punto, brazo, rig, boton]
     # The player's module names its own objects; those ids are reserved here, and one that another
     # module already took is a fault of the layout.
     for i in J.ids(objetos):
@@ -35,6 +38,7 @@ def build(scene, plan):
     scene.add_root(rig)
     scene.player = cuerpo
 
+    scene.add("Casa/Objetos", boton)
     scene.add("Puntos", punto)
     scene.walkable_checks.append(("point", "PuntoResucitacion", pos))
     scene.add("Puntos", point("InicioJugador", P.START, (0, P.START_YAW, 0)))
