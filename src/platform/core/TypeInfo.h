@@ -112,9 +112,17 @@ class TypeInfo {
   /// Creates a component of this class (null for abstract classes and records).
   Component* Create() const { return factory_ ? factory_() : nullptr; }
   bool IsComponent() const { return isComponent_; }
+  /// Whether this class or one of its bases was marked with `trait` (TypeBuilder::Trait).
+  bool HasTrait(const std::string& trait) const {
+    for (const TypeInfo* t = this; t; t = t->base_)
+      for (const std::string& s : t->traits_)
+        if (s == trait) return true;
+    return false;
+  }
 
   // Written by TypeBuilder and the registration macros.
   std::vector<FieldInfo> fields_;
+  std::vector<std::string> traits_;
   std::vector<OperationInfo> operations_;
   std::function<Component*()> factory_;
   bool isComponent_ = false;
@@ -460,6 +468,13 @@ class TypeBuilder {
     f.copy = [member](void* d, const void* s) { static_cast<C*>(d)->*member = static_cast<const C*>(s)->*member; };
     f.remap = [member](void* o, const RemapContext& ctx) { FieldCodec<T>::Remap(static_cast<C*>(o)->*member, ctx); };
     info_.fields_.push_back(std::move(f));
+    return *this;
+  }
+
+  /// Marks the class for an engine service that treats a kind of component alike (the
+  /// interface's "widget" parts); subclasses inherit the mark.
+  TypeBuilder& Trait(const char* name) {
+    info_.traits_.emplace_back(name);
     return *this;
   }
 

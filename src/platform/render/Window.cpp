@@ -129,6 +129,15 @@ void Window::RemoveEventHandler(int id) {
   std::erase_if(handlers_, [id](const Handler& h) { return h.id == id; });
 }
 
+int Window::AddPointerHandler(PointerHandler handler) {
+  pointerHandlers_.push_back({nextHandlerId_, std::move(handler)});
+  return nextHandlerId_++;
+}
+
+void Window::RemovePointerHandler(int id) {
+  std::erase_if(pointerHandlers_, [id](const PointerEntry& h) { return h.id == id; });
+}
+
 namespace {
 std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
@@ -199,6 +208,11 @@ void Window::PollEvents() {
     // Copy: a handler may add or remove handlers.
     auto handlers = handlers_;
     for (auto& h : handlers) h.fn(e);
+    std::vector<DevicePointer> pointers;
+    pointerDecoder_.Decode(e, window_, &pointers);
+    auto pointerHandlers = pointerHandlers_;
+    for (const DevicePointer& p : pointers)
+      for (auto& h : pointerHandlers) h.fn(p);
   }
 }
 

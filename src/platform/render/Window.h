@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/EngineModule.h"
+#include "platform/input/SdlPointerDecoder.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -64,6 +65,11 @@ class Window : public EngineModule {
   using EventHandler = std::function<void(const SDL_Event&)>;
   int AddEventHandler(EventHandler handler);
   void RemoveEventHandler(int id);
+  /// Fingers and the left mouse button, decoded from the device's events (the interface
+  /// routes them to widgets).
+  using PointerHandler = std::function<void(const DevicePointer&)>;
+  int AddPointerHandler(PointerHandler handler);
+  void RemovePointerHandler(int id);
 
   /// Sleeps so frames come no faster than Time::targetFrameRate() (0: no cap) and returns the
   /// real seconds since the previous call, which the main loop passes to Engine::Step.
@@ -94,6 +100,12 @@ class Window : public EngineModule {
     EventHandler fn;
   };
   std::vector<Handler> handlers_;
+  struct PointerEntry {
+    int id;
+    PointerHandler fn;
+  };
+  std::vector<PointerEntry> pointerHandlers_;
+  SdlPointerDecoder pointerDecoder_;
   int nextHandlerId_ = 1;
 };
 

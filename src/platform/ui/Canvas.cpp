@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/WidgetTrait.h"
+
 namespace engine {
 
 VG_REGISTER_COMPONENT(Canvas);
 
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
+  t.Trait(kWidgetTrait);
   t.Field("referenceResolution", &Canvas::referenceResolution)
       .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
       .Field("sortOrder", &Canvas::sortOrder);

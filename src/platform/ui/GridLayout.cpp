@@ -5,12 +5,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/WidgetTrait.h"
 
 namespace engine {
 
 VG_REGISTER_COMPONENT(GridLayout);
 
 void GridLayout::Reflect(TypeBuilder<GridLayout>& t) {
+  t.Trait(kWidgetTrait);
   t.Field("cellSize", &GridLayout::cellSize)
       .Field("spacing", &GridLayout::spacing)
       .Field("padding", &GridLayout::padding)

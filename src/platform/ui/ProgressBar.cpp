@@ -6,12 +6,14 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/UiImage.h"
+#include "platform/ui/WidgetTrait.h"
 
 namespace engine {
 
 VG_REGISTER_COMPONENT(ProgressBar);
 
 void ProgressBar::Reflect(TypeBuilder<ProgressBar>& t) {
+  t.Trait(kWidgetTrait);
   t.Field("value", &ProgressBar::value)
       .Field("fillImage", &ProgressBar::fillImage)
       .Operation("SetValue", &ProgressBar::SetValue);

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/WidgetTrait.h"
 
 namespace engine {
 
 VG_REGISTER_COMPONENT(RectTransform);
 
 void RectTransform::Reflect(TypeBuilder<RectTransform>& t) {
+  t.Trait(kWidgetTrait);
   t.Field("anchorMin", &RectTransform::anchorMin)
       .Field("anchorMax", &RectTransform::anchorMax)
       .Field("pivot", &RectTransform::pivot)

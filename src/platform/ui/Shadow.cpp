@@ -1,12 +1,14 @@
 #include "platform/ui/Shadow.h"
 
 #include "platform/ui/UiMesh.h"
+#include "platform/ui/WidgetTrait.h"
 
 namespace engine {
 
 VG_REGISTER_COMPONENT(Shadow);
 
 void Shadow::Reflect(TypeBuilder<Shadow>& t) {
+  t.Trait(kWidgetTrait);
   t.Field("effectColor", &Shadow::effectColor).Field("effectDistance", &Shadow::effectDistance);
 }
 

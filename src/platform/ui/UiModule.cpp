@@ -1,45 +1,26 @@
 #include "platform/ui/UiModule.h"
 
-#include <SDL.h>
-
 #include <algorithm>
-#include <exception>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/HookGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
-#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/MovementStick.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/GridLayout.h"
-#include "platform/ui/PointerMoveHandler.h"
-#include "platform/ui/ProgressBar.h"
 #include "platform/ui/Shadow.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/UiRenderer.h"
 
 namespace engine {
 
-namespace {
-constexpr int kDown = 0, kUp = 1, kMove = 2;
-constexpr int kMouseFinger = 0;
-
-// The widget components themselves; anything else on an object is a behaviour that wants taps.
-bool IsWidgetPart(Component* c) {
-  return dynamic_cast<RectTransform*>(c) || dynamic_cast<Graphic*>(c) || dynamic_cast<CanvasGroup*>(c) ||
-         dynamic_cast<Canvas*>(c) || dynamic_cast<ProgressBar*>(c) || dynamic_cast<Shadow*>(c) ||
-         dynamic_cast<GridLayout*>(c);
-}
-}  // namespace
-
-UiModule::UiModule() { ConnectServices(); }
+UiModule::UiModule() : router_([this](const Vec2& p) { return HitTest(p); }) { ConnectServices(); }
 
 UiModule::~UiModule() {
   // The renderer's overlay list and the window's handlers hold this module; both services live
@@ -48,7 +29,7 @@ UiModule::~UiModule() {
   if (!engine) return;
   if (overlay_)
     if (Renderer* r = engine->FindModule<Renderer>()) r->RemoveOverlayPass(overlay_);
-  if (window_ && engine->FindModule<Window>() == window_) window_->RemoveEventHandler(windowHandler_);
+  if (window_ && engine->FindModule<Window>() == window_) window_->RemovePointerHandler(windowHandler_);
 }
 
 // ---------------------------------------------------------------------------- layout
@@ -117,8 +98,7 @@ void UiModule::Visit(GameObject* o, const UiRect& parentLocal, const UiPlacement
   for (Transform* child : o->transform().children()) Visit(child->gameObject(), local, placement, gs);
 }
 
-GameObject* UiModule::Raycast(const Vec2& p) {
-  UpdateLayout();
+GameObject* UiModule::HitTest(const Vec2& p) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     if (!it->blocksRaycasts || !it->screenRect.Contains(p)) continue;
     for (Graphic* g : it->graphics)
@@ -127,18 +107,12 @@ GameObject* UiModule::Raycast(const Vec2& p) {
   return nullptr;
 }
 
-GameObject* UiModule::ResolveReceiver(GameObject* hit) const {
-  if (!hit) return nullptr;
-  for (Transform* t = &hit->transform(); t; t = t->parent()) {
-    GameObject* o = t->gameObject();
-    for (Component* c : o->Components())
-      if (c->enabled() && !IsWidgetPart(c)) return o;
-    if (Canvas* cv = o->GetComponent<Canvas>(); cv && cv->enabled()) break;  // stop at the canvas
-  }
-  return hit;
+GameObject* UiModule::Raycast(const Vec2& p) {
+  UpdateLayout();
+  return HitTest(p);
 }
 
-GameObject* UiModule::ReceiverAt(const Vec2& p) { return ResolveReceiver(Raycast(p)); }
+GameObject* UiModule::ReceiverAt(const Vec2& p) { return PointerRouter::ReceiverFor(Raycast(p)); }
 
 std::optional<UiRect> UiModule::ScreenRectOf(GameObject* widget) {
   UpdateLayout();
@@ -149,72 +123,26 @@ std::optional<UiRect> UiModule::ScreenRectOf(GameObject* widget) {
 
 // ---------------------------------------------------------------------------- fingers
 
-void UiModule::Deliver(GameObject* receiver, int kind, const PointerEvent& e) {
-  if (!receiver || !receiver->activeInHierarchy()) return;
-  if (Button* b = receiver->GetComponent<Button>(); b && b->enabled() && !b->IsInteractable()) return;
-  std::vector<Ref<Component>> targets;
-  for (Component* c : receiver->Components()) targets.emplace_back(c);
-  for (Ref<Component>& ref : targets) {
-    Component* c = ref.Get();
-    if (!c || !c->enabled() || !receiver->activeInHierarchy()) continue;
-    HookGuard::Call(*c, kind == kDown ? "OnPointerDown" : kind == kUp ? "OnPointerUp" : "OnPointerMove", [&] {
-      if (kind == kDown) c->OnPointerDown(e);
-      else if (kind == kUp) c->OnPointerUp(e);
-      else if (auto* m = dynamic_cast<PointerMoveHandler*>(c)) m->OnPointerMove(e);
-    });
-  }
-}
-
-GameObject* UiModule::Down(int id, Vec2 pos, bool injected) {
-  if (auto it = fingers_.find(id); it != fingers_.end()) {
-    Move(id, pos);  // a second down of the same finger is only a move
-    return it->second.receiver.Get();
-  }
-  GameObject* receiver = ReceiverAt(pos);
-  fingers_[id] = {pos, Ref<GameObject>(receiver), injected};
-  Deliver(receiver, kDown, {id, pos});
-  return receiver;
-}
-
-void UiModule::Move(int id, Vec2 pos) {
-  auto it = fingers_.find(id);
-  if (it == fingers_.end()) return;
-  it->second.position = pos;
-  if (GameObject* r = it->second.receiver.Get()) Deliver(r, kMove, {id, pos});
-}
-
-void UiModule::Up(int id, Vec2 pos) {
-  auto it = fingers_.find(id);
-  if (it == fingers_.end()) return;
-  Ref<GameObject> receiver = it->second.receiver;
-  fingers_.erase(it);
-  if (GameObject* r = receiver.Get()) {
-    UpdateLayout();  // the release test of a button uses its current rectangle
-    Deliver(r, kUp, {id, pos});
-  }
-}
-
 GameObject* UiModule::FingerDown(int fingerId, const Vec2& screenPos) {
-  GameObject* r = Down(fingerId, screenPos, true);
-  PublishTouches();
+  UpdateLayout();
+  GameObject* r = router_.Down(fingerId, screenPos);
+  router_.PublishTouches();
   return r;
 }
 
 void UiModule::FingerMove(int fingerId, const Vec2& screenPos) {
-  Move(fingerId, screenPos);
-  PublishTouches();
+  router_.Move(fingerId, screenPos);
+  router_.PublishTouches();
 }
 
 void UiModule::FingerUp(int fingerId, const Vec2& screenPos) {
-  Up(fingerId, screenPos);
-  PublishTouches();
+  UpdateLayout();  // the release test of a button uses its current rectangle
+  router_.Up(fingerId, screenPos);
+  router_.PublishTouches();
 }
 
 void UiModule::FingerUp(int fingerId) {
-  auto it = fingers_.find(fingerId);
-  if (it == fingers_.end()) return;
-  const Vec2 last = it->second.position;
-  FingerUp(fingerId, last);
+  if (std::optional<Vec2> last = router_.PositionOf(fingerId)) FingerUp(fingerId, *last);
 }
 
 GameObject* UiModule::PressAt(GameObject* widget, int fingerId) {
@@ -240,40 +168,18 @@ GameObject* UiModule::Tap(GameObject* widget, int fingerId) {
   return receiver.Get();
 }
 
-GameObject* UiModule::FingerReceiver(int fingerId) const {
-  auto it = fingers_.find(fingerId);
-  return it == fingers_.end() ? nullptr : it->second.receiver.Get();
-}
+GameObject* UiModule::FingerReceiver(int fingerId) const { return router_.Receiver(fingerId); }
 
-std::vector<int> UiModule::heldFingers() const {
-  std::vector<int> out;
-  for (auto& [id, f] : fingers_) out.push_back(id);
-  return out;
-}
+std::vector<int> UiModule::heldFingers() const { return router_.held(); }
 
 void UiModule::CancelAllFingers() {
-  fingers_.clear();
-  PublishTouches();
+  router_.CancelAll();
+  router_.PublishTouches();
 }
 
-// Every finger the module tracks, from the device or injected, is what Input::touches() lists.
-void UiModule::PublishTouches() {
-  std::vector<Touch> list;
-  std::map<int, Vec2> published;
-  for (auto& [id, f] : fingers_) {
-    Touch t;
-    t.fingerId = id;
-    t.position = f.position;
-    auto last = lastPublished_.find(id);
-    t.deltaPosition = last == lastPublished_.end() ? Vec2(0, 0) : f.position - last->second;
-    t.phase = last == lastPublished_.end()  ? Touch::Phase::Began
-              : t.deltaPosition != Vec2(0, 0) ? Touch::Phase::Moved
-                                              : Touch::Phase::Stationary;
-    list.push_back(t);
-    published[id] = f.position;
-  }
-  lastPublished_ = std::move(published);
-  Input::SetTouches(std::move(list));
+void UiModule::ReleaseAllFingers() {
+  router_.LiftAll();
+  router_.PublishTouches();
 }
 
 void UiModule::ConnectServices() {
@@ -282,7 +188,7 @@ void UiModule::ConnectServices() {
   if (!window_) {
     if (Window* w = engine->FindModule<Window>(); w && w->isOpen()) {
       window_ = w;
-      windowHandler_ = w->AddEventHandler([this](const SDL_Event& e) { HandleEvent(e); });
+      windowHandler_ = w->AddPointerHandler([this](const DevicePointer& p) { QueueDevicePointer(p); });
     }
   }
   if (!overlay_) {
@@ -303,65 +209,27 @@ void UiModule::RefreshScreenSize() {
     screenSize_ = {static_cast<float>(window_->width()), static_cast<float>(window_->height())};
 }
 
-void UiModule::HandleEvent(const SDL_Event& e) {
-  RefreshScreenSize();
-  const Vec2 size = screenSize_;
-  auto fingerPos = [&](float x, float y) { return Vec2{x * size.x, (1.0f - y) * size.y}; };
-  auto mousePos = [&](int x, int y) {
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window_->sdlWindow(), &ww, &wh);
-    float sx = ww > 0 ? size.x / ww : 1.0f, sy = wh > 0 ? size.y / wh : 1.0f;
-    return Vec2{x * sx, size.y - y * sy};
-  };
-  switch (e.type) {
-    case SDL_FINGERDOWN: {
-      int id = 1;
-      while (std::any_of(deviceFingers_.begin(), deviceFingers_.end(), [&](auto& p) { return p.second == id; }) ||
-             fingers_.contains(id))
-        ++id;
-      deviceFingers_[static_cast<long long>(e.tfinger.fingerId)] = id;
-      Down(id, fingerPos(e.tfinger.x, e.tfinger.y), false);
-      break;
-    }
-    case SDL_FINGERMOTION:
-      if (auto it = deviceFingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != deviceFingers_.end())
-        Move(it->second, fingerPos(e.tfinger.x, e.tfinger.y));
-      break;
-    case SDL_FINGERUP:
-      if (auto it = deviceFingers_.find(static_cast<long long>(e.tfinger.fingerId)); it != deviceFingers_.end()) {
-        Up(it->second, fingerPos(e.tfinger.x, e.tfinger.y));
-        deviceFingers_.erase(it);
-      }
-      break;
-    case SDL_MOUSEBUTTONDOWN:
-      if (mouseAsFinger && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        Down(kMouseFinger, mousePos(e.button.x, e.button.y), false);
-      break;
-    case SDL_MOUSEMOTION:
-      if (mouseAsFinger && e.motion.which != SDL_TOUCH_MOUSEID && fingers_.contains(kMouseFinger))
-        Move(kMouseFinger, mousePos(e.motion.x, e.motion.y));
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (mouseAsFinger && e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-        Up(kMouseFinger, mousePos(e.button.x, e.button.y));
-      break;
-    case SDL_WINDOWEVENT:
-      // A finger cannot be lifted while the game is away: release everything so nothing stays held.
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-        ReleaseAllFingers();
-        deviceFingers_.clear();
-      }
-      break;
-    default: return;
-  }
-  PublishTouches();
+void UiModule::QueueDevicePointer(const DevicePointer& p) {
+  // Held while the game is paused in the background; a finger's trail is dropped before its
+  // presses and lifts if that ever piles up.
+  if (pendingPointers_.size() >= kMaxPendingPointers)
+    std::erase_if(pendingPointers_, [](const DevicePointer& q) { return q.kind == DevicePointer::Kind::Move; });
+  if (pendingPointers_.size() < kMaxPendingPointers) pendingPointers_.push_back(p);
 }
 
-void UiModule::ReleaseAllFingers() {
-  std::vector<std::pair<int, Vec2>> held;
-  for (auto& [id, f] : fingers_) held.push_back({id, f.position});
-  for (auto& [id, pos] : held) Up(id, pos);
-  PublishTouches();
+void UiModule::RouteDevicePointers() {
+  std::vector<DevicePointer> pending;
+  pending.swap(pendingPointers_);
+  for (const DevicePointer& p : pending) {
+    if (p.fingerId == 0 && !mouseAsFinger && p.kind != DevicePointer::Kind::LiftAll) continue;
+    const Vec2 pos = p.position * screenSize_;
+    switch (p.kind) {
+      case DevicePointer::Kind::Down: router_.Down(p.fingerId, pos); break;
+      case DevicePointer::Kind::Move: router_.Move(p.fingerId, pos); break;
+      case DevicePointer::Kind::Up: router_.Up(p.fingerId, pos); break;
+      case DevicePointer::Kind::LiftAll: router_.LiftAll(); break;
+    }
+  }
 }
 
 void UiModule::OnFrameBegin(float) {
@@ -372,11 +240,13 @@ void UiModule::OnFrameBegin(float) {
     if (Engine* engine = Engine::Current())
       for (MovementStick* stick : engine->scenes().FindObjectsOfType<MovementStick>(true)) stick->ResetStick();
   }
+  // The frame's one layout for fingers: the device's, queued since the last frame, are routed
+  // against it, and components read their rectangles from it during the frame.
+  UpdateLayout();
+  RouteDevicePointers();
   // Held fingers tick once per frame so a stick keeps feeding its value.
-  std::vector<std::pair<int, Vec2>> held;
-  for (auto& [id, f] : fingers_) held.push_back({id, f.position});
-  for (auto& [id, pos] : held) Move(id, pos);
-  PublishTouches();
+  router_.TickHeld();
+  router_.PublishTouches();
 }
 
 // ---------------------------------------------------------------------------- drawing

@@ -1,19 +1,16 @@
 // The interface service: lays out the canvases, routes fingers to widgets and draws them.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <vector>
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
-#include "platform/input/PointerEvent.h"
+#include "platform/input/DevicePointer.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/RectTransform.h"
-
-union SDL_Event;
 
 namespace engine {
 
@@ -37,15 +34,17 @@ struct UiNode {
 /// Drawing order: canvases by ascending sort order (ties: scene order), inside a canvas parents
 /// before children and earlier siblings before later ones; what draws later lies on top.
 ///
-/// Fingers: a finger going down is given to the topmost enabled Graphic with raycastTarget that
-/// contains it, skipping subtrees of canvas groups with blocksRaycasts false. The finger's
-/// receiver is the nearest object, from that widget up to its canvas, carrying a Button, a
-/// stick, a look pad or any other behaviour besides the widget components themselves (a game
-/// button); without one the widget's own object keeps the finger, so a panel swallows it. The
-/// receiver gets OnPointerDown at once, OnPointerMove while the finger is held and moves (and
-/// once each frame) and OnPointerUp when it lifts, wherever it has moved meanwhile. Fingers
-/// are independent. On a desktop the left mouse button is finger 0; a touch screen's fingers
-/// get the numbers 1, 2... Scripts and tests inject fingers with FingerDown/FingerUp/Tap.
+/// Fingers are routed against one layout a frame, made when the frame begins: the device's
+/// fingers, which the window decodes and this module queues, are routed then, so they find
+/// every widget the previous frame left. Fingers injected by scripts and tests (FingerDown,
+/// FingerUp, Tap, PressAt) and the queries below lay out afresh first, since their caller may
+/// have changed the widgets since; the picture lays out again when it is built, so it shows
+/// what the frame's updates did.
+///
+/// Routing is PointerRouter's: a finger goes to the topmost enabled Graphic with raycastTarget
+/// that contains it, skipping subtrees of canvas groups with blocksRaycasts false, and from
+/// there to its receiver. On a desktop the left mouse button is finger 0; a touch screen's
+/// fingers get the numbers 1, 2...
 class UiModule : public EngineModule {
  public:
   UiModule();
@@ -71,7 +70,7 @@ class UiModule : public EngineModule {
   GameObject* PressAt(GameObject* widget, int fingerId);
   static constexpr int kTapFinger = 1000;
 
-  bool IsFingerDown(int fingerId) const { return fingers_.contains(fingerId); }
+  bool IsFingerDown(int fingerId) const { return router_.IsDown(fingerId); }
   /// The object a held finger belongs to (null when it touched no widget or is not down).
   GameObject* FingerReceiver(int fingerId) const;
   std::vector<int> heldFingers() const;
@@ -107,33 +106,23 @@ class UiModule : public EngineModule {
   int Priority() const override { return 50; }  // after the window has read the device
 
  private:
-  struct Finger {
-    Vec2 position{0, 0};
-    Ref<GameObject> receiver;
-    bool injected = true;
-  };
   struct GroupState {
     float alpha = 1.0f;
     bool blocks = true;
   };
   void Visit(GameObject* o, const UiRect& parentLocal, const UiPlacement& parentPlacement, GroupState gs);
-  GameObject* ResolveReceiver(GameObject* hit) const;
-  // Positions are taken by value: callers pass a finger's own stored position, and Up erases
-  // that finger before it delivers.
-  GameObject* Down(int fingerId, Vec2 pos, bool injected);
-  void Move(int fingerId, Vec2 pos);
-  void Up(int fingerId, Vec2 pos);
-  void Deliver(GameObject* receiver, int kind, const PointerEvent& e);
-  void PublishTouches();
+  /// The topmost widget taking touches at `p` in the current layout.
+  GameObject* HitTest(const Vec2& p) const;
   void RefreshScreenSize();
   void ConnectServices();
-  void HandleEvent(const SDL_Event& e);
+  void QueueDevicePointer(const DevicePointer& p);
+  void RouteDevicePointers();
+  static constexpr size_t kMaxPendingPointers = 1024;
 
   Vec2 screenSize_{1280, 720};
   std::vector<UiNode> nodes_;
-  std::map<int, Finger> fingers_;
-  std::map<int, Vec2> lastPublished_;
-  std::map<long long, int> deviceFingers_;  // SDL finger id to ours
+  std::vector<DevicePointer> pendingPointers_;
+  PointerRouter router_;
   std::unique_ptr<UiRenderer> renderer_;
   Window* window_ = nullptr;
   int windowHandler_ = 0;
