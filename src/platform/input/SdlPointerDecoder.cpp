@@ -38,20 +38,15 @@ void SdlPointerDecoder::Decode(const SDL_Event& e, SDL_Window* window, std::vect
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-        mouseDown_ = true;
-        out->push_back({Kind::Down, 0, mouseAt(e.button.x, e.button.y)});
+        mouseDown_ = e.type == SDL_MOUSEBUTTONDOWN;
+        out->push_back({mouseDown_ ? Kind::Down : Kind::Up, 0, mouseAt(e.button.x, e.button.y)});
       }
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
         out->push_back({Kind::Move, 0, mouseAt(e.motion.x, e.motion.y)});
-      break;
-    case SDL_MOUSEBUTTONUP:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
-        mouseDown_ = false;
-        out->push_back({Kind::Up, 0, mouseAt(e.button.x, e.button.y)});
-      }
       break;
     case SDL_WINDOWEVENT:
       // A finger cannot be lifted while the game is away: release everything so nothing stays held.

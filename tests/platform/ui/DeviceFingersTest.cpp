@@ -5,11 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "UiTestSupport.h"
-#include "platform/core/Engine.h"
 #include "platform/input/SdlPointerDecoder.h"
-#include "platform/ui/UiModule.h"
-#include "platform/ui/WidgetTrait.h"
 
 using namespace engine;
 
@@ -85,33 +81,4 @@ TEST(DeviceFingers, LosingFocusLiftsEveryFingerAndForgetsTheirNumbers) {
   d.Decode(Touch(SDL_FINGERUP, 500, 0.5f, 0.5f), nullptr, &out);  // already lifted
   d.Decode(Mouse(SDL_MOUSEMOTION), nullptr, &out);
   EXPECT_EQ(Describe(out), "down 1, down 0, lift-all 0");
-}
-
-namespace {
-/// A decoration a game might add to its widgets: marked as a widget part, it never takes fingers.
-class Brillo : public Component {
-  VG_COMPONENT(Brillo, Component)
- public:
-  static void Reflect(TypeBuilder<Brillo>& t) { t.Trait(kWidgetTrait); }
-};
-VG_REGISTER_COMPONENT(Brillo);
-}  // namespace
-
-TEST(DeviceFingers, ClassesMarkedAsWidgetPartsHandTheFingerToTheButtonAbove) {
-  Engine engine;
-  engine.scenes().CreateEmptyScene("Prueba");
-  UiModule& ui = engine.GetModule<UiModule>();
-  ui.SetScreenSize({1280, 720});
-  GameObject* canvas = test::MakeCanvas();
-  GameObject* button = test::MakeButton("Boton", canvas, {{100, 100}, {300, 300}});
-  GameObject* shine = test::MakeWidget("Brillo", button, {{0, 0}, {200, 200}});
-  shine->AddComponent<UiImage>();
-  shine->AddComponent<Brillo>();
-  EXPECT_EQ(ui.FingerDown(1, {150, 150}), button);
-  ui.FingerUp(1);
-  // A behaviour beside the decoration makes its object the receiver.
-  shine->AddComponent<test::FingerLog>();
-  EXPECT_EQ(ui.FingerDown(2, {150, 150}), shine);
-  ui.FingerUp(2);
-  EXPECT_EQ(test::LogOf(button).events, (std::vector<std::string>{"down 1", "up 1"}));
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModule.h"
+#include "platform/ui/WidgetTrait.h"
 
 using namespace engine;
 using test::LogOf;
@@ -245,4 +246,28 @@ TEST_F(Routing, AFaultyReceiverDoesNotStopTheOthers) {
   EXPECT_EQ(ui_->FingerDown(1, kInside), b);
   EXPECT_EQ(LogOf(b).downs(), 1);
   ui_->FingerUp(1);
+}
+
+namespace {
+/// A decoration a game might add to its widgets: marked as a widget part, it never takes fingers.
+class Brillo : public Component {
+  VG_COMPONENT(Brillo, Component)
+ public:
+  static void Reflect(TypeBuilder<Brillo>& t) { t.Trait(kWidgetTrait); }
+};
+VG_REGISTER_COMPONENT(Brillo);
+}  // namespace
+
+TEST_F(Routing, ClassesMarkedAsWidgetPartsHandTheFingerToTheButtonAbove) {
+  GameObject* button = MakeButton("Boton", canvas_, kBox);
+  GameObject* shine = MakeWidget("Brillo", button, {{0, 0}, {100, 100}});
+  shine->AddComponent<UiImage>();
+  shine->AddComponent<Brillo>();
+  EXPECT_EQ(ui_->FingerDown(1, kInside), button);
+  ui_->FingerUp(1);
+  // A behaviour beside the decoration makes its object the receiver.
+  shine->AddComponent<test::FingerLog>();
+  EXPECT_EQ(ui_->FingerDown(2, kInside), shine);
+  ui_->FingerUp(2);
+  EXPECT_EQ(LogOf(button).events, (std::vector<std::string>{"down 1", "up 1"}));
 }
