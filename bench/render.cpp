@@ -222,6 +222,24 @@ BENCHMARK(BM_HouseLikeFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The game's own house from the player's start, merged and not.
+void BM_GameSceneFrame(benchmark::State& state) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  WindowedEngine w;
+  if (!w.Open(false)) {
+    state.SkipWithError("no GL window");
+    return;
+  }
+  w.renderer->SetStaticBatching(state.range(0) != 0);
+  std::string error;
+  if (!w.engine->scenes().LoadScene("EscenaJuego", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Run(state, w);
+}
+BENCHMARK(BM_GameSceneFrame)->ArgName("merged")->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -178,14 +179,12 @@ AnimationClipPtr AnimationClip::FromJson(const std::string& name, const Json& j,
 }
 
 AnimationClipPtr AnimationClip::Load(const std::string& name) {
-  static std::mutex mutex;
-  static std::map<std::string, AnimationClipPtr> cache;
-  std::lock_guard lock(mutex);
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  const std::string file = "animations/clips/" + name + ".json";
-  auto j = Resources::ReadJson(file, "animation clip '" + name + "'");
-  if (!j) return nullptr;
-  return cache[name] = FromJson(name, *j, file);
+  static AssetCache<AnimationClip> cache;
+  return cache.GetOrLoad(name, [&]() -> AnimationClipPtr {
+    const std::string file = "animations/clips/" + name + ".json";
+    auto j = Resources::ReadJson(file, "animation clip '" + name + "'");
+    return j ? FromJson(name, *j, file) : nullptr;
+  });
 }
 
 }  // namespace engine

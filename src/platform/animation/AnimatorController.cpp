@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -175,14 +176,12 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
 }
 
 AnimatorControllerPtr AnimatorController::Load(const std::string& name) {
-  static std::mutex mutex;
-  static std::map<std::string, AnimatorControllerPtr> cache;
-  std::lock_guard lock(mutex);
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  const std::string file = "animations/" + name + ".json";
-  auto j = Resources::ReadJson(file, "animation controller '" + name + "'");
-  if (!j) return nullptr;
-  return cache[name] = FromJson(name, *j, file);
+  static AssetCache<const AnimatorController> cache;
+  return cache.GetOrLoad(name, [&]() -> AnimatorControllerPtr {
+    const std::string file = "animations/" + name + ".json";
+    auto j = Resources::ReadJson(file, "animation controller '" + name + "'");
+    return j ? FromJson(name, *j, file) : nullptr;
+  });
 }
 
 }  // namespace engine

@@ -12,15 +12,15 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/DataDirectory.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
 namespace engine {
 namespace {
 
-std::mutex cacheMutex;
-std::map<std::string, AudioClipPtr>& Cache() {
-  static std::map<std::string, AudioClipPtr> cache;
+AssetCache<AudioClip>& Cache() {
+  static AssetCache<AudioClip> cache;
   return cache;
 }
 
@@ -178,31 +178,25 @@ AudioClipPtr AudioClip::Missing(const std::string& name) {
 }
 
 AudioClipPtr AudioClip::Load(const std::string& name) {
-  {
-    std::lock_guard lock(cacheMutex);
-    auto it = Cache().find(name);
-    if (it != Cache().end()) return it->second;
-  }
-  std::string stem = name;
+  AudioClipPtr clip;
+  if (Cache().TryGet(name, &clip) && clip) return clip;
+  // A sound that is not there is looked for again next time: sounds are asked for when they are
+  // played, not every frame, and one may be written meanwhile. One that is there but broken is
+  // decoded, and said, once.
+  const std::string stem = name;
   const std::vector<std::string> candidates = {stem, stem + ".ogg", stem + ".wav"};
   for (const std::string& c : candidates) {
     if (!Resources::Exists("audio/" + c)) continue;
     auto text = Resources::ReadText("audio/" + c);
     if (!text) continue;
     std::vector<uint8_t> bytes(text->begin(), text->end());
-    AudioClipPtr clip = FromFileData(name, bytes);
-    if (!clip) return nullptr;
-    std::lock_guard lock(cacheMutex);
-    return Cache().emplace(name, clip).first->second;
+    return Cache().GetOrLoad(name, [&] { return FromFileData(name, bytes); });
   }
   Log::Error("audio clip '" + name + "' not found in " + Resources::Path("audio").string());
   return nullptr;
 }
 
-void AudioClip::ClearCache() {
-  std::lock_guard lock(cacheMutex);
-  Cache().clear();
-}
+void AudioClip::ClearCache() { Cache().Clear(); }
 
 AudioClip::~AudioClip() {
   AudioDevice* device = AudioDevice::Current();

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/core/JsonReader.h"
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
@@ -126,8 +127,11 @@ std::shared_ptr<TextureSource> Material::GetTexture(const std::string& name) con
 }
 
 std::shared_ptr<Material> Material::Shared(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<Material>> shared;
-  if (auto it = shared.find(name); it != shared.end()) return it->second;
+  static AssetCache<Material> shared;
+  return shared.GetOrLoad(name, [&] { return ReadShared(name); });
+}
+
+std::shared_ptr<Material> Material::ReadShared(const std::string& name) {
   auto m = std::make_shared<Material>();
   std::string rel = "materials/" + name + ".json";
   if (auto text = Resources::ReadText(rel)) {
@@ -145,7 +149,6 @@ std::shared_ptr<Material> Material::Shared(const std::string& name) {
       Log::Error("Material: " + Resources::Path(rel).string() + ": " + e.what() + "; a default material is used");
     }
   }
-  shared[name] = m;
   return m;
 }
 

@@ -100,6 +100,9 @@ struct Material {
   bool LooksLike(const Material& other) const;
 
  private:
+  /// Reads assets/materials/NAME.json (what Shared caches).
+  static std::shared_ptr<Material> ReadShared(const std::string& name);
+
   mutable std::string resolvedName_;
   mutable uint64_t resolvedGeneration_ = 0;
   mutable Shader* resolved_ = nullptr;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
@@ -307,33 +308,31 @@ std::shared_ptr<Mesh> Mesh::LoadObj(const std::string& text, const std::string& 
 }
 
 std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<Mesh>> cache;
-  static std::set<std::string> missing;
+  static AssetCache<Mesh> cache;
+  static AssetCache<bool> missing;  // names already said to be missing
   std::string key = Lower(name);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
   if (key == "cube") key = "box";
-  if (auto it = cache.find(key); it != cache.end()) return cache[Lower(name)] = it->second;
   std::shared_ptr<Mesh> mesh;
-  if (key == "box") mesh = Box();
-  else if (key == "plane") mesh = Plane();
-  else if (key == "quad") mesh = Quad();
-  else if (key == "cylinder") mesh = Cylinder();
-  else if (key == "sphere") mesh = Sphere();
-  else if (key == "capsule") mesh = Capsule();
-  else {
-    std::string rel = name;
-    if (rel.rfind("models/", 0) != 0) rel = "models/" + rel;
-    if (rel.find('.', 7) == std::string::npos) rel += ".obj";
-    if (auto text = Resources::ReadText(rel)) {
-      mesh = LoadObj(*text, Resources::Path(rel).string());
-      // A faulty model is remembered: renderers ask for their mesh each frame.
-      if (!mesh) cache[key] = cache[Lower(name)] = nullptr;
-    } else if (missing.insert(name).second) {
+  if (cache.TryGet(key, &mesh)) return mesh;
+  static const std::pair<const char*, std::shared_ptr<Mesh> (*)()> shapes[] = {
+      {"box", [] { return Box(); }},           {"plane", [] { return Plane(); }},
+      {"quad", [] { return Quad(); }},         {"cylinder", [] { return Cylinder(); }},
+      {"sphere", [] { return Sphere(); }},     {"capsule", [] { return Capsule(); }}};
+  for (auto [shape, make] : shapes)
+    if (key == shape) return cache.GetOrLoad(key, make);
+  std::string rel = name;
+  if (rel.rfind("models/", 0) != 0) rel = "models/" + rel;
+  if (rel.find('.', 7) == std::string::npos) rel += ".obj";
+  auto text = Resources::ReadText(rel);
+  if (!text) {
+    if (!missing.TryGet(name, nullptr)) {
+      missing.Put(name, nullptr);
       Log::Error("Mesh: no shape or model '" + name + "' (" + Resources::Path(rel).string() + ")");
     }
+    return nullptr;
   }
-  if (mesh) cache[key] = cache[Lower(name)] = mesh;
-  return mesh;
+  // A faulty model is remembered as null: renderers ask for their mesh each frame.
+  return cache.GetOrLoad(key, [&] { return LoadObj(*text, Resources::Path(rel).string()); });
 }
 
 bool Mesh::Draw() {

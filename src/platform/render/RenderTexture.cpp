@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/render/Gpu.h"
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<RenderTexture>>& Named() {
-  static std::map<std::string, std::shared_ptr<RenderTexture>> m;
+AssetCache<RenderTexture>& Named() {
+  static AssetCache<RenderTexture> m;
   return m;
 }
 }  // namespace
@@ -27,23 +28,20 @@ RenderTexture::~RenderTexture() {
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Get(const std::string& name, int width, int height, bool resize) {
-  auto& m = Named();
-  auto it = m.find(name);
-  if (it != m.end()) {
-    if (resize) it->second->Resize(width, height);
-    return it->second;
-  }
-  auto rt = std::make_shared<RenderTexture>(width, height);
-  m[name] = rt;
+  bool made = false;
+  auto rt = Named().GetOrLoad(name, [&] {
+    made = true;
+    return std::make_shared<RenderTexture>(width, height);
+  });
+  if (resize && !made) rt->Resize(width, height);
   return rt;
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Find(const std::string& name) {
-  auto it = Named().find(name);
-  return it == Named().end() ? nullptr : it->second;
+  return Named().Find(name);
 }
 
-void RenderTexture::Forget(const std::string& name) { Named().erase(name); }
+void RenderTexture::Forget(const std::string& name) { Named().Erase(name); }
 
 void RenderTexture::Resize(int width, int height) {
   width = std::clamp(width, 1, 8192);

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
@@ -14,8 +15,8 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<Shader>>& Cache() {
-  static std::map<std::string, std::shared_ptr<Shader>> c;
+AssetCache<Shader>& Cache() {
+  static AssetCache<Shader> c;
   return c;
 }
 
@@ -90,21 +91,18 @@ Shader::~Shader() {
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
-  auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
-  std::string vert = "shaders/" + name + ".vert", frag = "shaders/" + name + ".frag";
-  auto v = Resources::ReadText(vert);
-  auto f = Resources::ReadText(frag);
-  // A picture effect needs only its fragment stage: the full-screen triangle is shared.
-  if (!v && f) v = Resources::ReadText("shaders/Hidden/Blit.vert");
-  if (!v || !f) {
-    Log::Error("Shader: no shader '" + name + "' (" + Resources::Path(v ? frag : vert).string() + " is missing)");
-    cache[name] = nullptr;
-    return nullptr;
-  }
-  auto s = std::make_shared<Shader>(name, *v, *f);
-  cache[name] = s;
-  return s;
+  return Cache().GetOrLoad(name, [&]() -> std::shared_ptr<Shader> {
+    std::string vert = "shaders/" + name + ".vert", frag = "shaders/" + name + ".frag";
+    auto v = Resources::ReadText(vert);
+    auto f = Resources::ReadText(frag);
+    // A picture effect needs only its fragment stage: the full-screen triangle is shared.
+    if (!v && f) v = Resources::ReadText("shaders/Hidden/Blit.vert");
+    if (!v || !f) {
+      Log::Error("Shader: no shader '" + name + "' (" + Resources::Path(v ? frag : vert).string() + " is missing)");
+      return nullptr;
+    }
+    return std::make_shared<Shader>(name, *v, *f);
+  });
 }
 
 std::shared_ptr<Shader> Shader::Error() {
@@ -117,7 +115,7 @@ uint64_t generation = 1;
 }
 
 void Shader::ClearCache() {
-  Cache().clear();
+  Cache().Clear();
   ++generation;
 }
 

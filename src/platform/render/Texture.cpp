@@ -5,18 +5,20 @@
 #include <map>
 #include <set>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
 
 namespace engine {
 namespace {
-std::map<std::string, std::shared_ptr<Texture>>& Cache() {
-  static std::map<std::string, std::shared_ptr<Texture>> c;
+AssetCache<Texture>& Cache() {
+  static AssetCache<Texture> c;
   return c;
 }
-std::set<std::string>& Missing() {
-  static std::set<std::string> m;
+// Names already said to be missing. Not cached as missing: a picture may be registered later.
+AssetCache<bool>& Missing() {
+  static AssetCache<bool> m;
   return m;
 }
 }  // namespace
@@ -33,29 +35,28 @@ Texture::~Texture() {
 
 std::shared_ptr<Texture> Texture::Find(const std::string& name) {
   if (name.empty()) return nullptr;
-  auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  std::shared_ptr<Texture> cached;
+  if (Cache().TryGet(name, &cached)) return cached;
   std::string rel = "textures/" + name;
   if (name.find('.') == std::string::npos) rel += ".png";
   if (!Resources::Exists(rel)) {
-    if (Missing().insert(name).second) Log::Error("Texture: no picture '" + name + "' (" + Resources::Path(rel).string() + ")");
+    if (!Missing().TryGet(name, nullptr)) {
+      Missing().Put(name, nullptr);
+      Log::Error("Texture: no picture '" + name + "' (" + Resources::Path(rel).string() + ")");
+    }
     return nullptr;
   }
-  Image img = Image::LoadFile(Resources::Path(rel).string());
-  if (img.empty()) {
-    // Remembered, so a material or a sprite asking each frame neither reads the file again
-    // nor logs it again.
-    cache[name] = nullptr;
-    return nullptr;
-  }
-  auto tex = std::make_shared<Texture>(std::move(img));
-  cache[name] = tex;
-  return tex;
+  // An unreadable picture is remembered as null, so a material or a sprite asking each frame
+  // neither reads the file again nor logs it again.
+  return Cache().GetOrLoad(name, [&]() -> std::shared_ptr<Texture> {
+    Image img = Image::LoadFile(Resources::Path(rel).string());
+    return img.empty() ? nullptr : std::make_shared<Texture>(std::move(img));
+  });
 }
 
 void Texture::Register(const std::string& name, std::shared_ptr<Texture> texture) {
-  Cache()[name] = std::move(texture);
-  Missing().erase(name);
+  Cache().Put(name, std::move(texture));
+  Missing().Erase(name);
 }
 
 std::shared_ptr<Texture> Texture::White() {

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/FontValidator.h"
@@ -83,23 +84,19 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* why) {
 }
 
 Font* Font::Get(const std::string& name) {
-  static std::map<std::string, std::unique_ptr<Font>> cache;
-  auto it = cache.find(name);
+  static AssetCache<Font> cache;
+  std::shared_ptr<Font> font = cache.GetOrLoad(name, [&]() -> std::shared_ptr<Font> {
+    std::string path = ResolveFontPath(name);
+    std::string why;
+    std::unique_ptr<Font> loaded = path.empty() ? nullptr : Load(path, &why);
+    if (!loaded)
+      Log::Error("ui: font '" + name + "' " + (path.empty() ? "not found" : "unreadable (" + path + ": " + why + ")") +
+                 (name.empty() ? "" : "; using the default font"));
+    return loaded;
+  });
   // A font that failed once keeps falling back, not just the first time it is asked for.
-  if (it != cache.end()) return it->second ? it->second.get() : (name.empty() ? nullptr : Get(""));
-  std::string path = ResolveFontPath(name);
-  std::string why;
-  std::unique_ptr<Font> font = path.empty() ? nullptr : Load(path, &why);
-  if (!font) {
-    Log::Error("ui: font '" + name + "' " + (path.empty() ? "not found" : "unreadable (" + path + ": " + why + ")") +
-               (name.empty() ? "" : "; using the default font"));
-    Font* fallback = name.empty() ? nullptr : Get("");
-    cache[name] = nullptr;
-    return fallback;
-  }
-  Font* raw = font.get();
-  cache[name] = std::move(font);
-  return raw;
+  if (!font && !name.empty()) return Get("");
+  return font.get();
 }
 
 float Font::Kerning(char32_t a, char32_t b, int pixelSize) const {
