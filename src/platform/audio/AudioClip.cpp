@@ -1,7 +1,5 @@
 #include "platform/audio/AudioClip.h"
 
-#include <AL/al.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,8 +9,8 @@
 #include <stb/stb_vorbis.h>
 
 #include "platform/audio/AudioDevice.h"
-#include "platform/core/DataDirectory.h"
 #include "platform/core/AssetCache.h"
+#include "platform/core/DataDirectory.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 
@@ -204,20 +202,11 @@ AudioClip::~AudioClip() {
 }
 
 unsigned AudioClip::BufferFor(AudioDevice& device) {
-  if (!device.live() || data_.empty()) return 0;
+  if (data_.empty()) return 0;
   std::lock_guard lock(bufferMutex_);
   if (buffer_ && bufferGeneration_ == device.generation()) return buffer_;
-  buffer_ = device.CreateBuffer();
+  buffer_ = device.CreateBuffer(*this);
   bufferGeneration_ = device.generation();
-  if (!buffer_) return 0;
-  alGetError();  // an earlier refused call must not read as this upload failing
-  alBufferData(buffer_, channels_ == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data_.data(),
-               static_cast<ALsizei>(data_.size() * sizeof(int16_t)), sampleRate_);
-  if (alGetError() != AL_NO_ERROR) {
-    Log::Error("audio clip '" + assetName_ + "': the device refused its samples");
-    device.DeleteBuffer(buffer_);
-    buffer_ = 0;
-  }
   return buffer_;
 }
 

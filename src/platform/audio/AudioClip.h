@@ -48,8 +48,8 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  /// The OpenAL buffer holding this clip on `device` (made on first use; 0 without a device or
-  /// for an empty clip).
+  /// The device's buffer holding this clip (made on first use; 0 for an empty clip or when the
+  /// device refuses it).
   unsigned BufferFor(AudioDevice& device);
 
  private:

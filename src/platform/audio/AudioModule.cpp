@@ -1,8 +1,5 @@
 #include "platform/audio/AudioModule.h"
 
-#include <AL/al.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -18,12 +15,6 @@
 
 namespace engine {
 namespace {
-
-void ToAl(const Vec3& v, float out[3]) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = -v.z;
-}
 
 std::unique_ptr<AudioDevice> OpenDefaultDevice() {
   const char* env = std::getenv("VIGILIA_AUDIO");
@@ -50,8 +41,7 @@ AudioModule::AudioModule(std::unique_ptr<AudioDevice> device) : device_(std::mov
 }
 
 AudioModule::~AudioModule() {
-  for (OneShot& o : oneShots_)
-    if (o.voice && device_->live()) alDeleteSources(1, &o.voice);
+  for (OneShot& o : oneShots_) device_->DestroyVoice(o.voice);
   oneShots_.clear();
   for (AudioSource* s : sources_) {
     s->ReleaseVoice();
@@ -87,96 +77,67 @@ void AudioModule::UnregisterListener(AudioListener* l) { std::erase(listeners_, 
 AudioListener* AudioModule::activeListener() const { return listeners_.empty() ? nullptr : listeners_.back(); }
 
 void AudioModule::SyncListener() {
-  if (!device_->live()) return;
   AudioListener* l = activeListener();
-  alListenerf(AL_GAIN, l ? AudioListener::volume() : 0.0f);
+  device_->SetListenerGain(l ? AudioListener::volume() : 0.0f);
   if (!l) return;
-  float p[3], o[6];
   const Transform& t = l->transform();
-  ToAl(t.position(), p);
-  ToAl(t.forward(), o);
-  ToAl(t.up(), o + 3);
-  alListenerfv(AL_POSITION, p);
-  alListenerfv(AL_ORIENTATION, o);
+  device_->PlaceListener(t.position(), t.forward(), t.up());
 }
 
 void AudioModule::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position, float volume,
                                   AudioMixerGroup* group, float minDistance, float maxDistance) {
   if (!clip || clip->empty()) return;
-  OneShot o{0, clip, std::clamp(volume, 0.0f, 1.0f), group, 0};
-  if (!device_->live()) {
-    o.silentEnd = Time::realtimeSinceStartup() + clip->length();
-    oneShots_.push_back(o);
-    return;
-  }
   const unsigned buffer = clip->BufferFor(*device_);
   if (!buffer) return;
-  ALuint s = 0;
-  alGetError();  // an earlier refused call must not read as this one failing
-  alGenSources(1, &s);
-  if (alGetError() != AL_NO_ERROR) {
+  const unsigned voice = device_->CreateVoice();
+  if (!voice) {
     Log::Error("audio: out of voices for a one-shot of '" + clip->assetName() + "'");
     return;
   }
-  float p[3];
-  ToAl(position, p);
+  OneShot o{voice, clip, std::clamp(volume, 0.0f, 1.0f), group};
   const float minD = std::max(0.0f, minDistance);
-  alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcefv(s, AL_POSITION, p);
-  alSourcef(s, AL_REFERENCE_DISTANCE, minD);
-  alSourcef(s, AL_MAX_DISTANCE, std::max(minD + 1e-3f, maxDistance));
-  alSourcef(s, AL_ROLLOFF_FACTOR, 1.0f);
-  if (device_->canSpatializeStereo()) alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, AL_TRUE);
-  alSourcef(s, AL_GAIN, o.volume * (group ? group->EffectiveGain() : 1.0f));
+  device_->SetVoiceBuffer(voice, buffer);
+  device_->SetVoiceShape(voice, {1.0f, false, true, true, minD, std::max(minD + 1e-3f, maxDistance)});
+  device_->SetVoicePosition(voice, position);
+  device_->SetVoiceGain(voice, o.volume * (group ? group->EffectiveGain() : 1.0f));
   SyncListener();
-  alSourcePlay(s);
-  o.voice = s;
+  device_->PlayVoice(voice);
   oneShots_.push_back(o);
 }
 
 void AudioModule::UpdateOneShots() {
-  const double now = Time::realtimeSinceStartup();
   std::erase_if(oneShots_, [&](OneShot& o) {
-    if (!o.voice) return now >= o.silentEnd;
-    ALint state = AL_STOPPED;
-    alGetSourcei(o.voice, AL_SOURCE_STATE, &state);
-    if (state == AL_STOPPED || state == AL_INITIAL) {
-      alDeleteSources(1, &o.voice);
+    // A one-shot held by the overall pause is not over.
+    if (!device_->IsVoicePlaying(o.voice) && std::find(pausedVoices_.begin(), pausedVoices_.end(), o.voice) == pausedVoices_.end()) {
+      device_->DestroyVoice(o.voice);
       return true;
     }
-    alSourcef(o.voice, AL_GAIN, o.volume * (o.group ? o.group->EffectiveGain() : 1.0f));
+    device_->SetVoiceGain(o.voice, o.volume * (o.group ? o.group->EffectiveGain() : 1.0f));
     return false;
   });
 }
 
 void AudioModule::OnLateUpdate(float) {
-  if (device_->live()) {
-    // The overall pause holds every voice where it is and lets it go on afterwards.
-    if (AudioListener::pause() != paused_) {
-      paused_ = AudioListener::pause();
-      if (paused_) {
-        pausedVoices_.clear();
-        auto hold = [&](unsigned v) {
-          ALint state = AL_STOPPED;
-          alGetSourcei(v, AL_SOURCE_STATE, &state);
-          if (state == AL_PLAYING) {
-            alSourcePause(v);
-            pausedVoices_.push_back(v);
-          }
-        };
-        for (AudioSource* s : sources_)
-          if (s->voice_) hold(s->voice_);
-        for (OneShot& o : oneShots_)
-          if (o.voice) hold(o.voice);
-      } else {
-        for (unsigned v : pausedVoices_)
-          if (alIsSource(v)) alSourcePlay(v);
-        pausedVoices_.clear();
-      }
+  // The overall pause holds every voice where it is and lets it go on afterwards.
+  if (AudioListener::pause() != paused_) {
+    paused_ = AudioListener::pause();
+    if (paused_) {
+      pausedVoices_.clear();
+      auto hold = [&](unsigned v) {
+        if (!device_->IsVoicePlaying(v)) return;
+        device_->PauseVoice(v);
+        pausedVoices_.push_back(v);
+      };
+      for (AudioSource* s : sources_)
+        if (s->HasVoice()) hold(s->voice_);
+      for (OneShot& o : oneShots_) hold(o.voice);
+    } else {
+      for (unsigned v : pausedVoices_) device_->ResumeVoice(v);
+      pausedVoices_.clear();
     }
-    SyncListener();
-    for (AudioSource* s : sources_) s->Sync(false);
   }
+  SyncListener();
+  for (AudioSource* s : sources_) s->Sync(false);
   UpdateOneShots();
   if (device_->kind() == AudioDevice::Kind::Loopback) {
     // Sound advances with the frame clock, unscaled: a slowed game does not slow its sounds.
@@ -200,10 +161,8 @@ void AudioModule::MixFrames(long frames) {
 
 void AudioModule::Mix(float seconds) {
   if (device_->kind() != AudioDevice::Kind::Loopback || seconds <= 0) return;
-  if (device_->live()) {
-    SyncListener();
-    for (AudioSource* s : sources_) s->Sync(false);
-  }
+  SyncListener();
+  for (AudioSource* s : sources_) s->Sync(false);
   MixFrames(static_cast<long>(static_cast<double>(seconds) * device_->sampleRate()));
   UpdateOneShots();
 }

@@ -54,7 +54,7 @@ class AudioModule : public EngineModule {
   void Unregister(AudioSource* s);
   void RegisterListener(AudioListener* l);
   void UnregisterListener(AudioListener* l);
-  /// Places the OpenAL listener where the active listener is (also before a Play).
+  /// Places the device's listener where the active listener is (also before a Play).
   void SyncListener();
 
  private:
@@ -63,7 +63,6 @@ class AudioModule : public EngineModule {
     AudioClipPtr clip;
     float volume;
     AudioMixerGroup* group;
-    double silentEnd;
   };
   void UpdateOneShots();
   void MixFrames(long frames);

@@ -1,8 +1,5 @@
 #include "platform/audio/AudioSource.h"
 
-#include <AL/al.h>
-#include <AL/alext.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -33,13 +30,6 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
 }
 
 namespace {
-
-// The engine looks down +Z with +X to the right; OpenAL's frame has +X right of -Z.
-void ToAl(const Vec3& v, float out[3]) {
-  out[0] = v.x;
-  out[1] = v.y;
-  out[2] = -v.z;
-}
 
 float LinearFallOff(float distance, float minD, float maxD) {
   if (distance <= minD) return 1.0f;
@@ -76,19 +66,19 @@ float AudioSource::OutputGain() const {
   return g;
 }
 
+bool AudioSource::HasVoice() const {
+  return voice_ && module_ && voiceGeneration_ == module_->device().generation();
+}
+
 bool AudioSource::EnsureVoice() {
-  if (!module_ || !module_->device().live()) return false;
+  if (!module_) return false;
+  if (HasVoice()) return true;
   AudioDevice& dev = module_->device();
-  if (voice_ && voiceGeneration_ == dev.generation()) return true;
-  voice_ = 0;
-  ALuint s = 0;
-  alGetError();  // an earlier refused call (a seek past the end) must not read as this one failing
-  alGenSources(1, &s);
-  if (alGetError() != AL_NO_ERROR) {
+  voice_ = dev.CreateVoice();
+  if (!voice_) {
     Log::Error("audio: out of voices for '" + (gameObject() ? gameObject()->Path() : std::string("?")) + "'");
     return false;
   }
-  voice_ = s;
   voiceGeneration_ = dev.generation();
   boundBuffer_ = 0;
   placedVersion_ = 0;
@@ -97,55 +87,41 @@ bool AudioSource::EnsureVoice() {
 }
 
 void AudioSource::ReleaseVoice() {
-  if (voice_ && module_ && module_->device().live() && voiceGeneration_ == module_->device().generation()) {
-    ALuint s = voice_;
-    alSourceStop(s);
-    alDeleteSources(1, &s);
-  }
+  if (HasVoice()) module_->device().DestroyVoice(voice_);
   voice_ = 0;
   boundBuffer_ = 0;
-  silentStart_ = -1;
 }
 
 void AudioSource::Sync(bool placementOnly) {
-  if (!voice_) return;
-  const ALuint s = voice_;
+  if (!HasVoice()) return;
+  AudioDevice& dev = module_->device();
   const float blend = std::clamp(spatialBlend, 0.0f, 1.0f);
   const float minD = std::max(0.0f, minDistance);
   const float maxD = std::max(minD + 1e-3f, maxDistance);
   if (!placementOnly) {
     float gain = OutputGain();
     if (blend > 0.0f && blend < 1.0f) {
-      // OpenAL fades only all or nothing; a partial blend fades by hand.
+      // The device fades only all or nothing; a partial blend fades by hand.
       float d = 0.0f;
       if (AudioListener* l = module_->activeListener()) d = glm::length(transform().position() - l->transform().position());
       gain *= math::Lerp(1.0f, LinearFallOff(d, minD, maxD), blend);
     }
-    const Pushed want{gain, std::clamp(pitch, 0.01f, 8.0f), blend, minD, maxD, loop ? 1 : 0};
-    if (want.gain != pushed_.gain) {
-      alSourcef(s, AL_GAIN, want.gain);
-      pushed_.gain = want.gain;
+    if (gain != pushed_.gain) {
+      dev.SetVoiceGain(voice_, gain);
+      pushed_.gain = gain;
     }
-    if (!(want == pushed_)) {
-      alSourcef(s, AL_PITCH, want.pitch);
-      alSourcei(s, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-      alSourcei(s, AL_SOURCE_RELATIVE, blend > 0.0f ? AL_FALSE : AL_TRUE);
-      alSourcef(s, AL_REFERENCE_DISTANCE, minD);
-      alSourcef(s, AL_MAX_DISTANCE, maxD);
-      alSourcef(s, AL_ROLLOFF_FACTOR, blend >= 1.0f ? 1.0f : 0.0f);
-      if (module_->device().canSpatializeStereo())
-        alSourcei(s, AL_SOURCE_SPATIALIZE_SOFT, blend > 0.0f ? AL_TRUE : AL_FALSE);
-      if (blend <= 0.0f) alSource3f(s, AL_POSITION, 0, 0, 0);
-      pushed_ = want;
+    const AudioDevice::VoiceShape shape{std::clamp(pitch, 0.01f, 8.0f), loop, blend > 0.0f, blend >= 1.0f, minD, maxD};
+    if (!pushed_.shaped || !(shape == pushed_.shape)) {
+      dev.SetVoiceShape(voice_, shape);
+      pushed_.shape = shape;
+      pushed_.shaped = true;
       placedVersion_ = 0;
     }
   }
   if (blend > 0.0f) {
     const uint64_t v = transform().version();
     if (v != placedVersion_) {
-      float p[3];
-      ToAl(transform().position(), p);
-      alSourcefv(s, AL_POSITION, p);
+      dev.SetVoicePosition(voice_, transform().position());
       placedVersion_ = v;
     }
   }
@@ -155,77 +131,48 @@ void AudioSource::Play() {
   if (!isActiveAndEnabled() && !module_) return;
   if (!clip) return;
   paused_ = false;
-  if (!module_ || !module_->device().live()) {
-    silentStart_ = Time::realtimeSinceStartup();
-    silentOffset_ = 0;
-    return;
-  }
   if (!EnsureVoice()) return;
-  const ALuint s = voice_;
-  alSourceStop(s);
-  const unsigned buffer = clip->BufferFor(module_->device());
+  AudioDevice& dev = module_->device();
+  dev.StopVoice(voice_);
+  const unsigned buffer = clip->BufferFor(dev);
   // Compared by buffer, not by clip: a new clip may be made where a released one lay, while a
   // buffer still attached to a voice cannot be deleted and so its name cannot come back.
   if (boundBuffer_ != buffer) {
-    alSourcei(s, AL_BUFFER, static_cast<ALint>(buffer));
+    dev.SetVoiceBuffer(voice_, buffer);
     boundBuffer_ = buffer;
   }
   if (!buffer) return;  // a missing clip plays silence
   module_->SyncListener();
   Sync(false);
-  alSourceRewind(s);
-  alSourcePlay(s);
+  dev.PlayVoice(voice_);
 }
 
 void AudioSource::Stop() {
   paused_ = false;
-  silentStart_ = -1;
-  if (voice_ && module_ && module_->device().live()) alSourceStop(voice_);
+  if (HasVoice()) module_->device().StopVoice(voice_);
 }
 
 void AudioSource::Pause() {
   if (!isPlaying()) return;
   paused_ = true;
-  if (voice_ && module_ && module_->device().live()) alSourcePause(voice_);
-  if (silentStart_ >= 0) {
-    silentOffset_ += Time::realtimeSinceStartup() - silentStart_;
-    silentStart_ = -1;
-  }
+  module_->device().PauseVoice(voice_);
 }
 
 void AudioSource::UnPause() {
   if (!paused_) return;
   paused_ = false;
-  if (voice_ && module_ && module_->device().live()) alSourcePlay(voice_);
-  else silentStart_ = Time::realtimeSinceStartup();
+  if (HasVoice()) module_->device().ResumeVoice(voice_);
 }
 
 bool AudioSource::isPlaying() const {
-  if (!clip || paused_) return false;
-  if (module_ && module_->device().live()) {
-    if (!voice_) return false;
-    ALint state = AL_STOPPED;
-    alGetSourcei(voice_, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
-  }
-  if (silentStart_ < 0) return false;
-  if (loop) return true;
-  const double elapsed = (Time::realtimeSinceStartup() - silentStart_ + silentOffset_) * std::max(pitch, 0.01f);
-  return elapsed < clip->length();
+  if (!clip || paused_ || !HasVoice()) return false;
+  return module_->device().IsVoicePlaying(voice_);
 }
 
-float AudioSource::time() const {
-  if (voice_ && module_ && module_->device().live()) {
-    ALfloat t = 0;
-    alGetSourcef(voice_, AL_SEC_OFFSET, &t);
-    return t;
-  }
-  if (silentStart_ < 0 || !clip) return 0.0f;
-  return static_cast<float>(Time::realtimeSinceStartup() - silentStart_ + silentOffset_);
-}
+float AudioSource::time() const { return HasVoice() ? module_->device().VoiceOffset(voice_) : 0.0f; }
 
 void AudioSource::SetTime(float seconds) {
-  if (voice_ && module_ && module_->device().live()) alSourcef(voice_, AL_SEC_OFFSET, std::max(0.0f, seconds));
+  if (HasVoice()) module_->device().SetVoiceOffset(voice_, seconds);
 }
 
 void AudioSource::PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position, float volume, AudioMixerGroup* group,

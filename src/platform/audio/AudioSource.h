@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioMixerGroup.h"
 #include "platform/core/Component.h"
 
@@ -44,7 +45,7 @@ class AudioSource : public Component {
   static void PlayClipAtPoint(const AudioClipPtr& clip, const Vec3& position, float volume = 1.0f,
                               AudioMixerGroup* group = nullptr, float minDistance = 1.0f, float maxDistance = 500.0f);
 
-  /// The gain OpenAL is given: volume, mute and the mixer chain.
+  /// The gain the device is given: volume, mute and the mixer chain.
   float OutputGain() const;
 
   void OnEnable() override;
@@ -57,22 +58,21 @@ class AudioSource : public Component {
   void Sync(bool placementOnly);
   void ReleaseVoice();
   bool EnsureVoice();
+  /// True when the voice belongs to the module's device as it is now.
+  bool HasVoice() const;
 
   AudioModule* module_ = nullptr;
-  unsigned voice_ = 0;          // OpenAL source
+  unsigned voice_ = 0;  // the device's voice
   uint64_t voiceGeneration_ = 0;
   unsigned boundBuffer_ = 0;  // the buffer attached to the voice
   uint64_t placedVersion_ = 0;
   // What the voice was last given, so unchanged settings are not sent again every frame.
   struct Pushed {
-    float gain = -1, pitch = -1, blend = -1, minD = -1, maxD = -1;
-    int loop = -1;
-    bool operator==(const Pushed&) const = default;
+    float gain = -1;
+    AudioDevice::VoiceShape shape;
+    bool shaped = false;
   } pushed_;
   bool paused_ = false;
-  // Without a device the sound only keeps time.
-  double silentStart_ = -1;
-  double silentOffset_ = 0;
 };
 
 }  // namespace engine

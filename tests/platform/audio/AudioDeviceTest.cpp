@@ -1,5 +1,5 @@
-// Opening the sound output: with no sound card the player sees the game's one line, not the
-// sound library's own.
+// The sound device: opening the output with no sound card shows the game's one line, not the
+// sound library's own; the null device keeps time.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,8 +9,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "support/ScratchPaths.h"
+#include "AudioTestSupport.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/Scene.h"
+#include "support/ScratchPaths.h"
 
 using namespace engine;
 
@@ -41,4 +43,40 @@ TEST(AudioDevice, OpeningTheOutputPrintsAtMostTheGamesOwnLine) {
     ASSERT_EQ(printed.size(), 1u) << text;
     EXPECT_EQ(printed[0], "[info] audio: no sound output device");
   }
+}
+
+// Without a sound system the null device keeps each voice's time through pauses and seeks, as a
+// real one would, so waits on sounds end when they would have.
+TEST(AudioDevice, TheNullDeviceKeepsTimeThroughPausesAndSeeks) {
+  setenv("VIGILIA_AUDIO", "none", 1);
+  Engine engine;
+  engine.scenes().CreateEmptyScene("Silencio");
+  AudioModule& audio = engine.GetModule<AudioModule>();
+  unsetenv("VIGILIA_AUDIO");
+  ASSERT_EQ(audio.device().kind(), AudioDevice::Kind::None);
+  GameObject* o = GameObject::Create("Fuente");
+  o->AddComponent<AudioListener>();
+  auto* s = o->AddComponent<AudioSource>();
+  s->clip = test::Tone(1.0f);
+  s->Play();
+  engine.StepSeconds(0.25f);
+  EXPECT_NEAR(s->time(), 0.25f, 0.03f);
+  s->Pause();
+  engine.StepSeconds(2.0f);
+  EXPECT_FALSE(s->isPlaying());
+  s->UnPause();
+  EXPECT_TRUE(s->isPlaying());
+  EXPECT_NEAR(s->time(), 0.25f, 0.03f) << "a pause holds the time";
+  s->SetTime(0.9f);
+  engine.StepSeconds(0.2f);
+  EXPECT_FALSE(s->isPlaying()) << "the seek brought the end nearer";
+  // The overall pause holds a looping voice too, and lets it go on.
+  s->loop = true;
+  s->Play();
+  AudioListener::SetPause(true);
+  engine.StepSeconds(0.1f);
+  EXPECT_FALSE(s->isPlaying());
+  AudioListener::SetPause(false);
+  engine.StepSeconds(0.1f);
+  EXPECT_TRUE(s->isPlaying());
 }
