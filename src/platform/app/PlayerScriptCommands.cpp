@@ -24,9 +24,12 @@ namespace {
 // A target farther than this from the walkable surface cannot be walked to.
 constexpr float kTargetSearch = 2.0f;
 // A corner nearer than this (across the floor) counts as passed.
-constexpr float kCornerReached = 0.35f;
+constexpr float kCornerReached = 0.2f;
 // How far walk-to keeps the player off the inside of each turn.
-constexpr float kCornerClearance = 0.2f;
+constexpr float kCornerClearance = 0.25f;
+// A walker that moved less than this in a second is stuck on something and steps aside.
+constexpr float kStuckDistance = 0.2f;
+constexpr float kSidestepSeconds = 0.4f;
 // The path is planned again this often, so a push from a wall or a door is corrected.
 constexpr float kReplanSeconds = 0.5f;
 // How fast walk-to turns the player towards where it walks, degrees per second.
@@ -79,21 +82,35 @@ Vec3 EyeOf(FirstPersonController& player, Transform* head) {
   return head ? head->position() : player.transform().position() + Vec3(0, player.currentHeight() * 0.9f, 0);
 }
 
-/// The point to walk at: the first corner after the path's start that is still ahead, moved
-/// away from the inside of the turn there. The mesh keeps the doll's radius off the walls, and
-/// the player's capsule is a little wider, so a corner taken exactly would catch on a door jamb.
-Vec3 NextWaypoint(const NavMeshPath& path, const Vec3& feet, const Vec3& goal) {
+/// The points to walk through: the path's corners after its start, each moved away from the
+/// inside of the turn there, and the goal last. The mesh keeps the doll's radius off the walls,
+/// and the player's capsule is a little wider, so a corner taken exactly would catch on a door
+/// jamb.
+std::vector<Vec3> Waypoints(const NavMeshPath& path, const Vec3& goal) {
   const auto& c = path.corners();
-  for (size_t i = 1; i < c.size(); ++i) {
-    if (std::hypot(c[i].x - feet.x, c[i].z - feet.z) <= kCornerReached) continue;
-    if (i + 1 >= c.size()) return c[i];
-    Vec3 in(c[i - 1].x - c[i].x, 0, c[i - 1].z - c[i].z), out(c[i + 1].x - c[i].x, 0, c[i + 1].z - c[i].z);
-    if (glm::length(in) < 1e-4f || glm::length(out) < 1e-4f) return c[i];
-    Vec3 inside = glm::normalize(in) + glm::normalize(out);
-    if (glm::length(inside) < 1e-3f) return c[i];
-    return c[i] - glm::normalize(inside) * kCornerClearance;
+  std::vector<Vec3> out;
+  for (size_t i = 1; i + 1 < c.size(); ++i) {
+    Vec3 in(c[i - 1].x - c[i].x, 0, c[i - 1].z - c[i].z), outward(c[i + 1].x - c[i].x, 0, c[i + 1].z - c[i].z);
+    Vec3 p = c[i];
+    if (glm::length(in) > 1e-4f && glm::length(outward) > 1e-4f) {
+      Vec3 inside = glm::normalize(in) + glm::normalize(outward);
+      if (glm::length(inside) > 1e-3f) p -= glm::normalize(inside) * kCornerClearance;
+    }
+    out.push_back(p);
   }
-  return goal;
+  out.push_back(c.size() > 1 ? c.back() : goal);
+  return out;
+}
+
+/// Whether the walker at `feet` is done with waypoint `i`: near it, or already past it on the
+/// way to the next one.
+bool Passed(const std::vector<Vec3>& w, size_t i, const Vec3& feet) {
+  Vec3 d(feet.x - w[i].x, 0, feet.z - w[i].z);
+  float dist = glm::length(d);
+  if (dist <= kCornerReached) return true;
+  if (i + 1 >= w.size() || dist > 1.0f) return false;
+  Vec3 ahead(w[i + 1].x - w[i].x, 0, w[i + 1].z - w[i].z);
+  return glm::dot(d, ahead) > 0;
 }
 
 void ReleaseControls() {
@@ -252,7 +269,13 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
   FirstPersonLook* look = LookOf(*player);
   Ref<FirstPersonController> ref(player);
   NavMeshPath path;
+  std::vector<Vec3> waypoints;
+  size_t current = 0;
   float sinceReplan = kReplanSeconds;
+  const int framesPerSecond = static_cast<int>(std::lround(1.0f / runner.frameTime));
+  std::vector<Vec3> trail;  // where the feet were, one entry a frame, for the last second
+  float sidestep = 0;
+  int sidestepSide = 1;
   const int frames = static_cast<int>(std::ceil(seconds / runner.frameTime - 1e-4));
   Engine& engine = runner.context().engine;
   for (int f = 0; f <= frames && !engine.quitRequested(); ++f) {
@@ -268,12 +291,25 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
       return true;
     }
     if (f == frames) break;
+    trail.push_back(feet);
+    if (static_cast<int>(trail.size()) > framesPerSecond) {
+      trail.erase(trail.begin());
+      if (sidestep <= 0 && glm::distance(trail.front(), feet) < kStuckDistance) {
+        sidestep = kSidestepSeconds;
+        sidestepSide = -sidestepSide;
+        sinceReplan = kReplanSeconds;
+        trail.clear();
+      }
+    }
     if (sinceReplan >= kReplanSeconds) {
       NavMesh::CalculatePath(feet, goal, NavMesh::AllAreas, path);
+      waypoints = Waypoints(path, goal);
+      current = 0;
       sinceReplan = 0;
     }
     sinceReplan += runner.frameTime;
-    Vec3 next = NextWaypoint(path, feet, goal);
+    while (current + 1 < waypoints.size() && Passed(waypoints, current, feet)) ++current;
+    Vec3 next = waypoints.empty() ? goal : waypoints[current];
     Vec3 dir(next.x - feet.x, 0, next.z - feet.z);
     float len = glm::length(dir);
     Vec2 stick(0, 0);
@@ -283,6 +319,11 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
     else fwd = Vec3(0, 0, 1);
     if (len > 1e-4f) {
       dir /= len;
+      if (sidestep > 0) {
+        // Caught on a corner: lean to one side of the way ahead until free.
+        dir = glm::normalize(dir + Vec3(dir.z, 0, -dir.x) * static_cast<float>(sidestepSide));
+        sidestep -= runner.frameTime;
+      }
       Vec3 right(fwd.z, 0, -fwd.x);
       stick = Vec2(glm::dot(dir, right), glm::dot(dir, fwd));
       // Turn towards the way ahead, as a thumb on the look pad would.

@@ -113,11 +113,25 @@ def reachable(boxes, p, reach=1.0):
     return "nowhere within %.1f m of it can an agent stand" % reach
 
 
+def inside_solid(boxes, p, margin=0.01):
+    """The name of a solid box that holds p inside it, or None."""
+    for lo, hi, name, walkable in boxes:
+        if all(lo[i] + margin < p[i] < hi[i] - margin for i in range(3)):
+            return name
+    return None
+
+
 def run(scene, plan):
     plan.check()
     boxes = static_boxes(scene.roots)
     for what, name, p in scene.walkable_checks:
-        why = reachable(boxes, p) if what in ("spot", "object") else stands_on_walkable(boxes, p)
+        if what in ("spot", "item", "object", "hidden spot"):
+            # Something in the open must not be sunk in a wall or a piece of furniture; a hidden
+            # spot lies inside its cupboard or chest by design.
+            inside = inside_solid(boxes, (p[0], p[1] + 0.05, p[2])) if what in ("spot", "item") else None
+            why = "it lies inside '%s'" % inside if inside else reachable(boxes, p)
+        else:
+            why = stands_on_walkable(boxes, p)
         if why:
             raise LayoutError("%s '%s' at (%g, %g, %g) is off the walkable surface: %s" % ((what, name) + tuple(p) + (why,)))
     for set_name, points in scene.route_sets.items():

@@ -95,10 +95,10 @@ def build_plan():
 
 # Where the walk test and the screenshots go: one point in each zone of the night.
 ZONES = {
-    "SalaPrincipal": (12.5, 0.0, 12.0),
-    "Cocina": (21.5, 0.0, 13.5),
+    "SalaPrincipal": (12.5, 0.0, 11.0),
+    "Cocina": (19.2, 0.0, 14.5),
     "Sotano": (9.0, -3.2, 6.0),
-    "Cine": (4.0, 0.0, 12.0),
+    "Cine": (4.0, 0.0, 14.6),
     "Habitacion1": (21.0, 3.2, 13.0),
     "PuertaFinal": (12.6, 0.0, 3.2),
     "Cobertizo": (-6.0, 0.0, 32.5),

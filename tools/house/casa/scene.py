@@ -135,7 +135,10 @@ class Scene:
         self.spots = []           # dicts: name, group, position, open (bool), obj
         self.containers = []      # (container name, spot name)
         self.route_sets = {}      # set name -> [(point name, position)]
-        self.walkable_checks = []  # (what, name, position): must stand on the walkable surface
+        # (what, name, position): a "route point", "point" or "zone" must stand on the walkable
+        # surface; a "spot" or "item" lies on a surface, in nothing solid, within reach of it;
+        # an "object" (furniture-like) or "hidden spot" only within reach.
+        self.walkable_checks = []
         self.reach_targets = []   # (name, position): the start must reach each
 
     # ------------------------------------------------------------ ids and names
@@ -190,7 +193,7 @@ class Scene:
         door or a drawer names them); Bateria, LlaveCobertizo and clutter spots lie in the open."""
         self.claim(name, "a spot")
         self.spots.append({"name": name, "group": group, "position": r3(position), "open": open_air})
-        self.walkable_checks.append(("spot", name, position))
+        self.walkable_checks.append(("spot" if open_air else "hidden spot", name, position))
         return point(name, position)
 
     def contains(self, container, spot_name):
@@ -206,3 +209,16 @@ class Scene:
         if self.templates:
             s["templates"] = self.templates
         return s
+
+
+def yaw_apply(yaw, local):
+    """A local offset turned by `yaw` degrees about the vertical (the scene's rotation)."""
+    import math
+    a = math.radians(yaw)
+    x, y, z = local
+    return (x * math.cos(a) + z * math.sin(a), y, -x * math.sin(a) + z * math.cos(a))
+
+
+def world_of(base, yaw, local):
+    d = yaw_apply(yaw, local)
+    return (base[0] + d[0], base[1] + d[1], base[2] + d[2])

@@ -3,6 +3,7 @@ garden (the shed, the grave, the bunker), with the moon over them."""
 import math
 
 from ..layout import FACADE, Rect, tex
+from ..props import prop
 from ..scene import box, box_collider, light, material, obj
 from .. import plan as P
 
@@ -18,14 +19,13 @@ TREES = [(-9, 10), (-8, 26), (-3, 42), (3, 29), (20, 41), (29, 41), (35, 20), (3
 
 def model(name, model_name, position, yaw=0.0, mat=None, collider=None, layer="Estatico", tag=None, scale=None,
           children=None, **kw):
-    """A prop from the generated models: `collider` is (size, center) of its box in the model's space."""
-    comps = [{"type": "MeshFilter", "mesh": "generated/" + model_name},
-             {"type": "MeshRenderer", "material": mat or material((0.6, 0.6, 0.6))}]
+    """A prop whose collider is given here as (size, center), or none."""
+    o = prop(name, model_name, position, yaw, collider=False, tag=tag, scale=scale, children=children, mat=mat, **kw)
     if collider:
         size, center = collider
-        comps.append(box_collider(size, center))
-    return obj(name, position=position, rotation=(0, yaw, 0), scale=scale, components=comps,
-               layer=layer if collider else None, tag=tag, children=children, **kw)
+        o["components"].append(box_collider(size, center))
+        o["layer"] = layer
+    return o
 
 
 def lawn(scene):
@@ -51,7 +51,6 @@ def fence(scene):
     runs = [("ValladoSurOeste", (x0, z0), (-FACADE, z0)), ("ValladoSurEste", (26 + FACADE, z0), (x1, z0)),
             ("ValladoOeste", (x0, z0), (x0, z1)), ("ValladoEste", (x1, z0), (x1, z1)),
             ("ValladoNorte", (x0, z1), (x1, z1))]
-    wood = material((0.42, 0.33, 0.26), texture="generated/veta_madera", tiling=(1, 1))
     for name, (ax, az), (bx, bz) in runs:
         length = math.hypot(bx - ax, bz - az)
         along_x = abs(bz - az) < 1e-6
@@ -62,7 +61,7 @@ def fence(scene):
         for i in range(sections):
             t = (i + 0.5) * step
             px, pz = (ax + t, az) if along_x else (ax, az + t)
-            kids.append(model("Valla%02d" % (i + 1), "valla", (px, 0, pz), yaw, wood, scale=(step / 2.0, 1, 1)))
+            kids.append(model("Valla%02d" % (i + 1), "valla", (px, 0, pz), yaw, scale=(step / 2.0, 1, 1)))
         cx, cz = (ax + bx) / 2, (az + bz) / 2
         size = (length, 1.6, 0.1) if along_x else (0.1, 1.6, length)
         scene.add("Jardin/Valla", obj(name, components=[box_collider(size, (cx, 0.8, cz))], layer="Estatico",
@@ -70,16 +69,14 @@ def fence(scene):
 
 
 def trees(scene):
-    bark = material((0.5, 0.5, 0.45), texture="generated/veta_madera", tiling=(1, 2))
     for i, (x, z) in enumerate(TREES):
-        scene.add("Jardin/Arboles", model("Arbol%02d" % (i + 1), "arbol", (x, 0, z), yaw=(i * 47) % 360, mat=bark,
+        scene.add("Jardin/Arboles", model("Arbol%02d" % (i + 1), "arbol", (x, 0, z), yaw=(i * 47) % 360,
                                           collider=((0.5, 3.0, 0.5), (0, 1.5, 0))))
 
 
 def shed(scene):
     """The shed: the model is an open shell; its walls collide through boxes tagged Cobertizo.
     The doorway (1.0 x 2.1, local +z face) is left open for the shed's door."""
-    boards = material((0.55, 0.45, 0.38), texture="generated/veta_madera", tiling=(1.5, 1.3))
     w, d, h = 3.0, 2.5, 2.6
     walls = [("ParedFondo", (0, h / 2, -d / 2 + 0.05), (w, h, 0.1)),
              ("ParedIzquierda", (-w / 2 + 0.05, h / 2, 0), (0.1, h, d)),
@@ -92,7 +89,7 @@ def shed(scene):
     kids.append(box("Suelo", (0, 0.02, 0), (w - 0.2, 0.04, d - 0.2), tex("veta_madera", w, d, color=(0.4, 0.32, 0.26)),
                     tag="Suelo"))
     kids.append(light("Bombilla", (0, 2.2, 0), (1.0, 0.75, 0.45), 0.5, range_=3.5))
-    scene.add("Jardin", model("Cobertizo", "cobertizo", SHED_AT, SHED_YAW, boards, tag="Cobertizo", children=kids))
+    scene.add("Jardin", model("Cobertizo", "cobertizo", SHED_AT, SHED_YAW, tag="Cobertizo", children=kids))
 
 
 def grave(scene):
@@ -103,8 +100,7 @@ def grave(scene):
             ("BordeSur", (x, 0.15, z - 1.05), (1.0, 0.3, 0.1)), ("BordeNorte", (x, 0.15, z + 1.05), (1.0, 0.3, 0.1))]
     scene.add("Jardin/Tumba", *[box(n, c, s, stone(max(s[0], s[2]), s[1])) for n, c, s in kerb])
     scene.add("Jardin/Tumba", box("Fosa", (x, 0.02, z), (1.0, 0.04, 2.0), tex("tierra", 1, 2), tag="Suelo"),
-              model("Lapida", "lapida", (x, 0, z + 1.3), 0, material((0.55, 0.55, 0.58), texture="generated/piedra"),
-                    collider=((0.6, 0.9, 0.2), (0, 0.45, 0)), tag=None))
+              model("Lapida", "lapida", (x, 0, z + 1.3), 180, collider=((0.6, 0.9, 0.2), (0, 0.45, 0))))
 
 
 def bunker(scene):
