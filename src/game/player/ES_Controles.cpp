@@ -63,7 +63,12 @@ void ES_Controles::Click(Acciones accion, bool seSolto) {
   }
 }
 
-void ES_Controles::Update() { Teclado(); }
+void ES_Controles::Update() {
+  Teclado();
+  // With something in use and no finger on the screen the arrows are all up; the claw machine
+  // is the one that would care, and the dispatcher drops it like the other unrouted actions.
+  if (EnUso() && engine::Input::touchCount() == 0) Click(Acciones::SinFlechas, false);
+}
 
 void ES_Controles::Teclado() {
   using engine::Input;

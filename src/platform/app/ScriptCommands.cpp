@@ -343,7 +343,8 @@ bool Key(ScriptRunner&, const Args& a, std::string* error) {
     *error = "key takes down or up, not '" + a[1] + "'";
     return false;
   }
-  Input::SetKey(a[0], a[1] == "down");
+  // Between frames: the next frame's start would clear a press made straight away.
+  Input::QueueKey(a[0], a[1] == "down");
   return true;
 }
 

@@ -33,10 +33,21 @@ FirstPersonInput& Input::firstPerson() {
   return f;
 }
 
+namespace {
+std::vector<std::pair<std::string, bool>>& Queued() {
+  static std::vector<std::pair<std::string, bool>> q;
+  return q;
+}
+}  // namespace
+
 void Input::BeginFrame() {
   pressed().clear();
   released().clear();
+  for (auto& [key, down] : Queued()) SetKey(key, down);
+  Queued().clear();
 }
+
+void Input::QueueKey(const std::string& key, bool down) { Queued().emplace_back(key, down); }
 
 void Input::SetKey(const std::string& key, bool down) {
   if (down) {

@@ -41,6 +41,9 @@ class Input {
   // Fed by the window or a script.
   static void BeginFrame();
   static void SetKey(const std::string& key, bool down);
+  /// A key change made between frames (a script, a test): it lands at the start of the next
+  /// frame, after the last frame's presses and releases are cleared, so that frame sees it.
+  static void QueueKey(const std::string& key, bool down);
   static void SetTouches(std::vector<Touch> touches);
 
  private:

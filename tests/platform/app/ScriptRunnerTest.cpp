@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/input/Input.h"
 #include "support/LogCapture.h"
 #include "support/ScratchPaths.h"
 
@@ -284,4 +285,23 @@ TEST(Script, RaycastPrintsTheFirstColliderOrNothing) {
   EXPECT_EQ(r.printed[2], "raycast nothing") << "too short to reach the table";
   EXPECT_EQ(r.printed[3], "raycast nothing") << "from inside the table, nothing else on its layer";
   EXPECT_EQ(r.printed[4].rfind("raycast Casa/Mesa", 0), 0u) << r.printed[4];
+}
+
+TEST(Script, AKeyPressedByAScriptIsSeenAsPressedForExactlyTheNextFrame) {
+  ScriptedRun run;
+  std::string error;
+  int seen = 0;
+  struct Watch : EngineModule {
+    int* seen;
+    void OnUpdate(float) override { *seen += Input::GetKeyDown("p") ? 1 : 0; }
+  };
+  auto& watch = run.engine.SetModule(std::make_unique<Watch>());
+  watch.seen = &seen;
+  ASSERT_TRUE(run.runner.RunLine("key p down", &error)) << error;
+  ASSERT_TRUE(run.runner.RunLine("frames 3", &error)) << error;
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(Input::GetKey("p"));
+  ASSERT_TRUE(run.runner.RunLine("key p up", &error)) << error;
+  ASSERT_TRUE(run.runner.RunLine("frames 1", &error)) << error;
+  EXPECT_FALSE(Input::GetKey("p"));
 }
