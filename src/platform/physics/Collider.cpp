@@ -65,6 +65,8 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() {
   if (world_) world_->RemoveCollider(this, true);
+  // Exits queued for after the step would find this collider gone: they go out now.
+  if (PhysicsWorld* w = PhysicsWorld::Current()) w->DeliverExitsNow(this);
 }
 
 }  // namespace engine

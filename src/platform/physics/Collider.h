@@ -81,9 +81,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsBodies;
   ColliderRecord* record_ = nullptr;
   PhysicsWorld* world_ = nullptr;
-  int slot_ = -1;  // index in the world's collider list
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+class ContactTracker;
 class GameObject;
 class PhysicsWorld;
 class Rigidbody;
@@ -18,6 +19,8 @@ class Rigidbody;
 /// world in the same process) are ignored by the engine's call-backs.
 struct PhysicsObjectInfo {
   PhysicsWorld* world = nullptr;
+  ContactTracker* contacts = nullptr;  // where Bullet's contact call-backs report this object
+  int slot = -1;                       // index in the world's record list
   GameObject* object = nullptr;
   btCollisionObject* bullet = nullptr;
   Rigidbody* rigidbody = nullptr;  // the body this object is, or moves with

@@ -20,7 +20,6 @@ namespace engine {
 class Collider;
 class Rigidbody;
 class SpringJoint;
-struct PhysicsObjectInfo;
 
 /// Reach it with Engine::Current()->GetModule<PhysicsWorld>(). Components register themselves
 /// while they are enabled on active objects; game code uses the Physics queries instead.
@@ -75,7 +74,10 @@ class PhysicsWorld : public EngineModule {
 
   // Called by the physics components.
   void AddCollider(Collider* c);
+  /// `deliverExits`: the overlaps it ends are delivered as exits after the next step.
   void RemoveCollider(Collider* c, bool deliverExits);
+  /// A collider about to be destroyed: the exits owed to and by it go out now, while it exists.
+  void DeliverExitsNow(Collider* c);
   void RebuildCollider(Collider* c);
   void SetColliderTrigger(Collider* c, bool trigger);
   void AddBody(Rigidbody* b);
@@ -84,9 +86,8 @@ class PhysicsWorld : public EngineModule {
   void AddJoint(SpringJoint* j);
   void RemoveJoint(SpringJoint* j);
 
-  struct Impl;
-
  private:
+  struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 

@@ -73,9 +73,10 @@ class Rigidbody : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsBodies;
+  friend class TransformSync;
   BodyRecord* record_ = nullptr;
   PhysicsWorld* world_ = nullptr;
-  int slot_ = -1;
   /// Copies the body's velocities into the fields (after a step, a setter, an impulse).
   void MirrorVelocities();
   /// Applies the fields if something wrote them since they were mirrored.

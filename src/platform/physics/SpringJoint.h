@@ -43,6 +43,7 @@ class SpringJoint : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class PhysicsBodies;
   Vec3 WorldAnchor() const;
   Vec3 WorldConnectedAnchor() const;
   PhysicsWorld* world_ = nullptr;

@@ -291,10 +291,10 @@ TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
   EXPECT_TRUE(Physics::Raycast(Feet(c) + Vec3(-2, 1, 0), {1, 0, 0}, 4.0f));
   Input::firstPerson().move = {1, 1};
   c->SetEnabled(false);
-  EXPECT_EQ(zoneLog->exits, 1);
   before = Feet(c);
   EXPECT_FALSE(Physics::Raycast(before + Vec3(-2, 1, 0), {1, 0, 0}, 4.0f));
   Run(0.5f);
+  EXPECT_EQ(zoneLog->exits, 1);  // delivered after the step, like every trigger call-back
   EXPECT_EQ(Feet(c), before);
   GameObject::Destroy(zone);
   c->SetEnabled(true);

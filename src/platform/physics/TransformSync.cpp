@@ -1,0 +1,134 @@
+#include "platform/physics/TransformSync.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/core/GameObject.h"
+#include "platform/physics/BulletConvert.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsBodies.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace engine {
+
+using bt::ToBt;
+using bt::ToQuat;
+using bt::ToVec3;
+
+namespace {
+
+}  // namespace
+
+void TransformSync::SyncIn() {
+  bodies_.ProcessDirty();
+  SyncColliders();
+  SyncBodies();
+  bodies_.ProcessDirty();
+}
+
+void TransformSync::SyncColliders() {
+  auto& list = bodies_.colliders;
+  for (size_t i = 0; i < list.size(); ++i) {
+    ColliderRecord* r = list[i];
+    Collider* c = r->collider;
+    if (!r->character && c->isTrigger != r->trigger) {
+      bodies_.SwitchTrigger(c);
+      continue;
+    }
+    if (c->Key() != r->key) {
+      bodies_.MarkColliderDirty(c);
+      continue;
+    }
+    GameObject* go = r->object;
+    if (go->layer() != r->layer) {
+      r->layer = go->layer();
+      if (r->own) {
+        bodies_.RemoveFromWorld(r);
+        bodies_.AddToWorld(r);
+      }
+    }
+    const Transform& t = go->transform();
+    const uint64_t v = t.version();
+    if (v == r->syncedVersion) continue;
+    r->syncedVersion = v;
+    // Taken out of a body's hierarchy or put into one (an item in the hand, a key put in a
+    // box): it belongs to another body now, or to none.
+    if (!r->character && bodies_.BodyFor(*c) != r->rigidbody) {
+      bodies_.MarkColliderDirty(c);
+      continue;
+    }
+    if (!r->own) {
+      // A part of a body: the body's shape was built at the part's scale.
+      if (r->part && PhysicsBodies::AbsScale(t) != r->scale) bodies_.MarkBodyDirty(r->part);
+      continue;
+    }
+    if (PhysicsBodies::AbsScale(t) != r->scale) {
+      bodies_.MarkColliderDirty(c);
+      continue;
+    }
+    r->own->setWorldTransform(PhysicsBodies::ColliderPose(*c));
+    r->own->setInterpolationWorldTransform(r->own->getWorldTransform());
+    bodies_.UpdateBounds(r->own.get());
+    if (!r->movable) bodies_.WakeAround(r->own.get());
+  }
+}
+
+void TransformSync::SyncBodies() {
+  auto& list = bodies_.bodies;
+  for (size_t i = 0; i < list.size(); ++i) {
+    BodyRecord* r = list[i];
+    Rigidbody* b = r->rigidbody;
+    // Out of the world means a part left or changed and the body waits for its rebuild: its
+    // shape may be gone, so nothing may touch it (or put it back) until then.
+    if (!r->body || !PhysicsBodies::InWorld(r)) continue;
+    if (b->isKinematic != r->kinematic || b->mass != r->mass) {
+      bodies_.MarkBodyDirty(b);
+      continue;
+    }
+    if (bodies_.SettingsChanged(*b)) bodies_.ApplyBodySettings(*b);
+    if (r->dynamic) b->ApplyWrittenVelocities();
+    GameObject* go = r->object;
+    if (go->layer() != r->layer) {
+      r->layer = go->layer();
+      bodies_.RemoveFromWorld(r);
+      bodies_.AddToWorld(r);
+    }
+    const Transform& t = go->transform();
+    const uint64_t v = t.version();
+    if (v != r->syncedVersion) {
+      r->syncedVersion = v;
+      const btTransform pose = ToBt(t.position(), t.rotation());
+      r->body->setWorldTransform(pose);
+      r->body->setInterpolationWorldTransform(pose);
+      if (r->dynamic) r->body->activate(true);
+      bodies_.UpdateBounds(r->body.get());
+    }
+    if (r->hasMove) {
+      r->hasMove = false;
+      r->body->setWorldTransform(r->moveTarget);
+      bodies_.UpdateBounds(r->body.get());
+    }
+  }
+}
+
+void TransformSync::WriteBack() {
+  auto& list = bodies_.bodies;
+  for (size_t i = 0; i < list.size(); ++i) {
+    BodyRecord* r = list[i];
+    if (!r->dynamic || !r->body) continue;
+    Rigidbody* b = r->rigidbody;
+    if (!r->body->isActive()) {
+      // Fallen asleep in this step: Bullet stopped it, and the fields say so once.
+      if (r->awake) b->MirrorVelocities();
+      r->awake = false;
+      continue;
+    }
+    r->awake = true;
+    b->MirrorVelocities();
+    const btTransform& pose = r->body->getWorldTransform();
+    Transform& tr = r->object->transform();
+    tr.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+    r->syncedVersion = tr.version();
+  }
+}
+
+}  // namespace engine
