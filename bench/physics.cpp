@@ -186,7 +186,9 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 
 /// Both worlds stepped in turn inside one loop, each step timed on its own: the two see the same
-/// machine load at the same moment, which keeps the ratio steady on a busy machine.
+/// machine load at the same moment, which keeps the ratio steady on a busy machine. The world
+/// stepped first in an iteration runs some 7% slower (two raw worlds measured this way differ
+/// by that much), so the order alternates from one iteration to the next.
 void BM_Interleaved(benchmark::State& state) {
   EngineWorld w;
   RawWorld raw;
@@ -194,18 +196,30 @@ void BM_Interleaved(benchmark::State& state) {
   double engineSeconds = 0, rawSeconds = 0;
   auto started = gContactStartedCallback;
   auto ended = gContactEndedCallback;
-  for (auto _ : state) {
+  auto stepEngine = [&] {
     auto t0 = Clock::now();
     w.physics->Step(kStep);
-    auto t1 = Clock::now();
+    engineSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
+  };
+  auto stepRaw = [&] {
     gContactStartedCallback = nullptr;
     gContactEndedCallback = nullptr;
+    auto t0 = Clock::now();
     raw.world.stepSimulation(kStep, 0, kStep);
+    rawSeconds += std::chrono::duration<double>(Clock::now() - t0).count();
     gContactStartedCallback = started;
     gContactEndedCallback = ended;
-    auto t2 = Clock::now();
-    engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-    rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+  };
+  bool engineFirst = true;
+  for (auto _ : state) {
+    if (engineFirst) {
+      stepEngine();
+      stepRaw();
+    } else {
+      stepRaw();
+      stepEngine();
+    }
+    engineFirst = !engineFirst;
   }
   const double n = static_cast<double>(state.iterations());
   state.counters["engine_us"] = engineSeconds / n * 1e6;

@@ -82,6 +82,7 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   friend class PhysicsBodies;
+  friend class TransformSync;
   ColliderRecord* record_ = nullptr;
   PhysicsWorld* world_ = nullptr;
 };

@@ -112,12 +112,10 @@ void PhysicsBodies::RefilterAllPairs() {
 
 // ---------------------------------------------------------------- Bullet membership
 
-bool PhysicsBodies::InWorld(const PhysicsObjectInfo* info) {
-  return info && info->bullet && info->bullet->getBroadphaseHandle() != nullptr;
-}
+bool PhysicsBodies::InWorld(const PhysicsObjectInfo* info) { return info && info->inWorld; }
 
 void PhysicsBodies::AddToWorld(PhysicsObjectInfo* info) {
-  if (!info->bullet || InWorld(info)) return;
+  if (!info->bullet || info->inWorld) return;
   if (auto* body = btRigidBody::upcast(info->bullet)) {
     world_.addRigidBody(body);
   } else {
@@ -125,10 +123,12 @@ void PhysicsBodies::AddToWorld(PhysicsObjectInfo* info) {
     int mask = info->movable ? btBroadphaseProxy::AllFilter : (btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter);
     world_.addCollisionObject(info->bullet, group, mask);
   }
+  info->inWorld = true;
 }
 
 void PhysicsBodies::RemoveFromWorld(PhysicsObjectInfo* info) {
-  if (!InWorld(info)) return;
+  if (!info->inWorld) return;
+  info->inWorld = false;
   if (auto* body = btRigidBody::upcast(info->bullet)) world_.removeRigidBody(body);
   else world_.removeCollisionObject(info->bullet);
 }

@@ -29,6 +29,7 @@ struct PhysicsObjectInfo {
   bool movable = false;    // a body (simulated or kinematic) or a character
   bool dynamic = false;    // simulated by Bullet
   bool character = false;  // a first-person capsule
+  bool inWorld = false;    // `bullet` is in the dynamics world (kept here to spare a look into it)
   virtual ~PhysicsObjectInfo() = default;
   /// The collider behind a contact or hit; `childIndex` is Bullet's part index (-1 if none).
   virtual Collider* ColliderAt(int childIndex) const = 0;

@@ -14,10 +14,6 @@ using bt::ToBt;
 using bt::ToQuat;
 using bt::ToVec3;
 
-namespace {
-
-}  // namespace
-
 void TransformSync::SyncIn() {
   bodies_.ProcessDirty();
   SyncColliders();
@@ -128,6 +124,9 @@ void TransformSync::WriteBack() {
     Transform& tr = r->object->transform();
     tr.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
     r->syncedVersion = tr.version();
+    // Its parts moved with it: nothing for the next sync to look into.
+    for (Collider* p : r->parts)
+      if (p->record_) p->record_->syncedVersion = p->transform().version();
   }
 }
 
