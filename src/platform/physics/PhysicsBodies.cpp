@@ -64,20 +64,20 @@ PhysicsBodies::PhysicsBodies(PhysicsWorld& owner, btDiscreteDynamicsWorld& world
 
 PhysicsBodies::~PhysicsBodies() {
   // Take every Bullet object out while the records its call-backs read still exist.
-  while (!colliders.empty()) {
-    ColliderRecord* r = colliders[colliders.size() - 1];
-    RemoveFromWorld(r);
-    r->collider->record_ = nullptr;
-    r->collider->world_ = nullptr;
-    colliders.Remove(r);
-  }
-  while (!bodies.empty()) {
-    BodyRecord* r = bodies[bodies.size() - 1];
-    RemoveFromWorld(r);
-    r->rigidbody->record_ = nullptr;
-    r->rigidbody->world_ = nullptr;
-    bodies.Remove(r);
-  }
+  for (size_t i = 0; i < colliders.slotCount(); ++i)
+    if (ColliderRecord* r = colliders[i]) {
+      RemoveFromWorld(r);
+      r->collider->record_ = nullptr;
+      r->collider->world_ = nullptr;
+      colliders.Remove(r);
+    }
+  for (size_t i = 0; i < bodies.slotCount(); ++i)
+    if (BodyRecord* r = bodies[i]) {
+      RemoveFromWorld(r);
+      r->rigidbody->record_ = nullptr;
+      r->rigidbody->world_ = nullptr;
+      bodies.Remove(r);
+    }
   for (SpringJoint* j : joints) j->world_ = nullptr;
 }
 
@@ -97,13 +97,13 @@ void PhysicsBodies::RefilterAllPairs() {
   // Bullet asks the filter only when a pair first overlaps: every object goes in again, so
   // pairs the matrix now forbids end and pairs it now allows begin, and sleeping bodies wake to
   // fall through what no longer holds them.
-  for (size_t i = 0; i < colliders.size(); ++i)
-    if (ColliderRecord* r = colliders[i]; r->own && InWorld(r)) {
+  for (size_t i = 0; i < colliders.slotCount(); ++i)
+    if (ColliderRecord* r = colliders[i]; r && r->own && InWorld(r)) {
       RemoveFromWorld(r);
       AddToWorld(r);
     }
-  for (size_t i = 0; i < bodies.size(); ++i)
-    if (BodyRecord* r = bodies[i]; r->body && InWorld(r)) {
+  for (size_t i = 0; i < bodies.slotCount(); ++i)
+    if (BodyRecord* r = bodies[i]; r && r->body && InWorld(r)) {
       RemoveFromWorld(r);
       AddToWorld(r);
       if (r->dynamic) r->body->activate(true);
@@ -111,8 +111,6 @@ void PhysicsBodies::RefilterAllPairs() {
 }
 
 // ---------------------------------------------------------------- Bullet membership
-
-bool PhysicsBodies::InWorld(const PhysicsObjectInfo* info) { return info && info->inWorld; }
 
 void PhysicsBodies::AddToWorld(PhysicsObjectInfo* info) {
   if (!info->bullet || info->inWorld) return;
@@ -201,13 +199,13 @@ void PhysicsBodies::SwitchTrigger(Collider* c) {
 
 void PhysicsBodies::AddCollider(Collider* c) {
   if (c->world_ == &owner_) return;
-  auto r = std::make_unique<ColliderRecord>();
+  ColliderRecord* r = colliders.Add();
   r->world = &owner_;
   r->contacts = &contacts_;
   r->collider = c;
   r->object = c->gameObject();
   c->world_ = &owner_;
-  c->record_ = colliders.Add(std::move(r));
+  c->record_ = r;
   MarkColliderDirty(c);
 }
 
@@ -292,13 +290,13 @@ void PhysicsBodies::AttachCollider(Collider* c) {
 
 void PhysicsBodies::AddBody(Rigidbody* b) {
   if (b->world_ == &owner_) return;
-  auto r = std::make_unique<BodyRecord>();
+  BodyRecord* r = bodies.Add();
   r->world = &owner_;
   r->contacts = &contacts_;
   r->rigidbody = b;
   r->object = b->gameObject();
   b->world_ = &owner_;
-  b->record_ = bodies.Add(std::move(r));
+  b->record_ = r;
   MarkBodyDirty(b);
   // Colliders below it become its parts (or triggers moving with it).
   for (Collider* c : b->gameObject()->GetComponentsInChildren<Collider>(true))
@@ -324,8 +322,8 @@ void PhysicsBodies::RemoveBody(Rigidbody* b) {
   }
   b->record_ = nullptr;
   // Triggers that moved with it stay where they are until rebuilt as static.
-  for (size_t i = 0; i < colliders.size(); ++i)
-    if (ColliderRecord* r = colliders[i]; r->rigidbody == b) {
+  for (size_t i = 0; i < colliders.slotCount(); ++i)
+    if (ColliderRecord* r = colliders[i]; r && r->rigidbody == b) {
       r->rigidbody = nullptr;
       MarkColliderDirty(r->collider);
     }
@@ -369,13 +367,6 @@ void PhysicsBodies::ApplyBodySettings(Rigidbody& b) {
     body->setCcdSweptSphereRadius(0);
   }
   if (r->dynamic) body->activate(true);
-}
-
-bool PhysicsBodies::SettingsChanged(const Rigidbody& b) const {
-  const BodyRecord* r = b.record_;
-  return r->drag != b.drag || r->angularDrag != b.angularDrag || r->useGravity != b.useGravity ||
-         r->freezePosition != b.freezePosition || r->freezeRotation != b.freezeRotation ||
-         r->detection != static_cast<int>(b.collisionDetection);
 }
 
 void PhysicsBodies::BuildBody(Rigidbody* b) {
@@ -479,12 +470,12 @@ void PhysicsBodies::RemoveJoint(SpringJoint* j) {
 void PhysicsBodies::RemoveScene(const Scene& scene) {
   auto inScene = [&](const Component* c) { return c->gameObject() && c->gameObject()->scene() == &scene; };
   std::vector<Collider*> cs;
-  for (size_t i = 0; i < colliders.size(); ++i)
-    if (inScene(colliders[i]->collider)) cs.push_back(colliders[i]->collider);
+  for (size_t i = 0; i < colliders.slotCount(); ++i)
+    if (ColliderRecord* r = colliders[i]; r && inScene(r->collider)) cs.push_back(r->collider);
   for (Collider* c : cs) RemoveCollider(c, false);
   std::vector<Rigidbody*> bs;
-  for (size_t i = 0; i < bodies.size(); ++i)
-    if (inScene(bodies[i]->rigidbody)) bs.push_back(bodies[i]->rigidbody);
+  for (size_t i = 0; i < bodies.slotCount(); ++i)
+    if (BodyRecord* r = bodies[i]; r && inScene(r->rigidbody)) bs.push_back(r->rigidbody);
   for (Rigidbody* b : bs) RemoveBody(b);
   std::vector<SpringJoint*> js;
   for (SpringJoint* j : joints)

@@ -54,7 +54,6 @@ class PhysicsBodies {
   /// A collider's trigger flag no longer matches its Bullet object: its pairs end (their exits
   /// are queued) and it is rebuilt.
   void SwitchTrigger(Collider* c);
-  bool SettingsChanged(const Rigidbody& b) const;
   void ApplyBodySettings(Rigidbody& b);
   /// Where a collider's shape sits in the world: its object's pose moved by the scaled centre.
   static btTransform ColliderPose(const Collider& c);
@@ -64,7 +63,7 @@ class PhysicsBodies {
   Rigidbody* BodyFor(const Collider& c) const;
 
   // ------------------------------------------------------------ Bullet membership
-  static bool InWorld(const PhysicsObjectInfo* info);
+  static bool InWorld(const PhysicsObjectInfo* info) { return info && info->inWorld; }
   void AddToWorld(PhysicsObjectInfo* info);
   void RemoveFromWorld(PhysicsObjectInfo* info);
   /// Refreshes the broadphase box of an object that was placed (if it is in the world).

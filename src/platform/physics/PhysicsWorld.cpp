@@ -68,8 +68,9 @@ Vec3 PhysicsWorld::gravity() const { return ToVec3(impl_->world.getGravity()); }
 
 void PhysicsWorld::SetGravity(const Vec3& g) {
   impl_->world.setGravity(ToBt(g));
-  for (const auto& r : impl_->bodies.bodies)
-    if (r->body && r->rigidbody->useGravity) {
+  auto& bodies = impl_->bodies.bodies;
+  for (size_t i = 0; i < bodies.slotCount(); ++i)
+    if (BodyRecord* r = bodies[i]; r && r->body && r->rigidbody->useGravity) {
       r->body->setGravity(ToBt(g));
       r->body->activate(true);
     }

@@ -1,44 +1,68 @@
-// The physics world's records of one kind, owned in one list of slots that a record leaves by
-// swapping with the last; private to the physics module.
+// The physics world's records of one kind, owned in one list of slots; private to the physics
+// module.
 #pragma once
 
+#include <array>
 #include <cassert>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
 
-/// Each record keeps its own slot (`slot`), so removal is constant time. Iterate by index: a
-/// record added while iterating lands at the end.
+/// Records sit in fixed blocks of slots, so a record never moves (Bullet objects point at theirs)
+/// and the per-step walk over them reads memory in order. A removed record's slot is reused by
+/// the next one added. Each record keeps its own index (`slot`). Walk by index up to
+/// slotCount(): a free slot reads as null, and a record added during the walk lands in a free
+/// slot or at the end.
 template <class Record>
 class RecordList {
  public:
-  Record* Add(std::unique_ptr<Record> record) {
-    record->slot = static_cast<int>(items_.size());
-    items_.push_back(std::move(record));
-    return items_.back().get();
-  }
-  /// Takes a record out and hands it back, so it can be torn down after it has left.
-  std::unique_ptr<Record> Remove(Record* record) {
-    const size_t slot = static_cast<size_t>(record->slot);
-    assert(slot < items_.size() && items_[slot].get() == record);
-    std::unique_ptr<Record> out = std::move(items_[slot]);
-    if (slot + 1 < items_.size()) {
-      items_[slot] = std::move(items_.back());
-      items_[slot]->slot = static_cast<int>(slot);
+  template <class... A>
+  Record* Add(A&&... args) {
+    size_t slot;
+    if (!free_.empty()) {
+      slot = free_.back();
+      free_.pop_back();
+    } else {
+      slot = slots_++;
+      if (slot / kBlock == blocks_.size()) blocks_.push_back(std::make_unique<Block>());
     }
-    items_.pop_back();
-    out->slot = -1;
-    return out;
+    std::optional<Record>& s = At(slot);
+    s.emplace(std::forward<A>(args)...);
+    s->slot = static_cast<int>(slot);
+    ++count_;
+    return &*s;
   }
-  size_t size() const { return items_.size(); }
-  bool empty() const { return items_.empty(); }
-  Record* operator[](size_t i) const { return items_[i].get(); }
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+  /// Destroys the record and frees its slot.
+  void Remove(Record* record) {
+    const size_t slot = static_cast<size_t>(record->slot);
+    assert(slot < slots_ && At(slot) && &*At(slot) == record);
+    At(slot).reset();
+    free_.push_back(slot);
+    --count_;
+  }
+  /// Records held.
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  /// Slots in use or free, for walking by index.
+  size_t slotCount() const { return slots_; }
+  /// The record in a slot, or null for a free one.
+  Record* operator[](size_t slot) const {
+    std::optional<Record>& s = const_cast<RecordList*>(this)->At(slot);
+    return s ? &*s : nullptr;
+  }
 
  private:
-  std::vector<std::unique_ptr<Record>> items_;
+  static constexpr size_t kBlock = 64;
+  using Block = std::array<std::optional<Record>, kBlock>;
+  std::optional<Record>& At(size_t slot) { return (*blocks_[slot / kBlock])[slot % kBlock]; }
+
+  std::vector<std::unique_ptr<Block>> blocks_;
+  std::vector<size_t> free_;
+  size_t slots_ = 0;
+  size_t count_ = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstring>
+
 #include "platform/core/GameObject.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +16,24 @@ using bt::ToBt;
 using bt::ToQuat;
 using bt::ToVec3;
 
+namespace {
+
+/// Field values compared bit for bit: quicker than float compares, and a NaN written to a field
+/// is one change, not a rebuild at every step.
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Whether the fields a body was built with (other than mass and kinematic) were written.
+bool SettingsChanged(const Rigidbody& b, const BodyRecord& r) {
+  return r.drag != b.drag || r.angularDrag != b.angularDrag || r.useGravity != b.useGravity ||
+         r.freezePosition != b.freezePosition || r.freezeRotation != b.freezeRotation ||
+         r.detection != static_cast<int>(b.collisionDetection);
+}
+
+}  // namespace
+
 void TransformSync::SyncIn() {
   bodies_.ProcessDirty();
   SyncColliders();
@@ -23,14 +43,15 @@ void TransformSync::SyncIn() {
 
 void TransformSync::SyncColliders() {
   auto& list = bodies_.colliders;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < list.slotCount(); ++i) {
     ColliderRecord* r = list[i];
+    if (!r) continue;
     Collider* c = r->collider;
     if (!r->character && c->isTrigger != r->trigger) {
       bodies_.SwitchTrigger(c);
       continue;
     }
-    if (c->Key() != r->key) {
+    if (!SameBits(c->Key(), r->key)) {
       bodies_.MarkColliderDirty(c);
       continue;
     }
@@ -70,8 +91,9 @@ void TransformSync::SyncColliders() {
 
 void TransformSync::SyncBodies() {
   auto& list = bodies_.bodies;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < list.slotCount(); ++i) {
     BodyRecord* r = list[i];
+    if (!r) continue;
     Rigidbody* b = r->rigidbody;
     // Out of the world means a part left or changed and the body waits for its rebuild: its
     // shape may be gone, so nothing may touch it (or put it back) until then.
@@ -80,8 +102,10 @@ void TransformSync::SyncBodies() {
       bodies_.MarkBodyDirty(b);
       continue;
     }
-    if (bodies_.SettingsChanged(*b)) bodies_.ApplyBodySettings(*b);
-    if (r->dynamic) b->ApplyWrittenVelocities();
+    if (SettingsChanged(*b, *r)) bodies_.ApplyBodySettings(*b);
+    if (r->dynamic && !(SameBits(b->velocityField_, b->mirroredVelocity_) &&
+                        SameBits(b->angularVelocityField_, b->mirroredAngularVelocity_)))
+      b->ApplyWrittenVelocities();
     GameObject* go = r->object;
     if (go->layer() != r->layer) {
       r->layer = go->layer();
@@ -108,9 +132,9 @@ void TransformSync::SyncBodies() {
 
 void TransformSync::WriteBack() {
   auto& list = bodies_.bodies;
-  for (size_t i = 0; i < list.size(); ++i) {
+  for (size_t i = 0; i < list.slotCount(); ++i) {
     BodyRecord* r = list[i];
-    if (!r->dynamic || !r->body) continue;
+    if (!r || !r->dynamic || !r->body) continue;
     Rigidbody* b = r->rigidbody;
     if (!r->body->isActive()) {
       // Fallen asleep in this step: Bullet stopped it, and the fields say so once.
@@ -126,7 +150,7 @@ void TransformSync::WriteBack() {
     r->syncedVersion = tr.version();
     // Its parts moved with it: nothing for the next sync to look into.
     for (Collider* p : r->parts)
-      if (p->record_) p->record_->syncedVersion = p->transform().version();
+      if (p->record_) p->record_->syncedVersion = p->gameObject()->transform().version();
   }
 }
 
