@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/app/NumberParser.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -44,10 +45,9 @@ std::string Num(float v) {
 std::string Vec(const Vec3& v) { return "(" + Num(v.x) + ", " + Num(v.y) + ", " + Num(v.z) + ")"; }
 
 bool ParseFloat(const std::string& word, float* out) {
-  char* end = nullptr;
-  float v = std::strtof(word.c_str(), &end);
-  if (word.empty() || *end || !std::isfinite(v)) return false;
-  *out = v;
+  double v = 0;
+  if (!NumberParser::TryParse(word, &v) || std::abs(v) > 1e9) return false;
+  *out = static_cast<float>(v);
   return true;
 }
 
