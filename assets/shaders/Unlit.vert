@@ -10,7 +10,6 @@ uniform vec4 _MainTex_ST;
 out vec3 v_WorldPos;
 out vec3 v_Normal;
 out vec2 v_TexCoord;
-invariant gl_Position;  // as Hidden/DepthOnly, whose depth this pass must meet exactly
 void main() {
   vec4 world = vg_Model * vec4(a_Position, 1.0);
   v_WorldPos = world.xyz;

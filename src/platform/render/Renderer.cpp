@@ -272,25 +272,6 @@ void Renderer::DrawList(const std::vector<DrawItem>& items, const ViewUniforms& 
   }
 }
 
-void Renderer::DrawOccluders(const Camera& cam, const Frustum& frustum, const ViewUniforms& uniforms) {
-  // A software rasteriser spends most of a frame shading pixels that a nearer wall then covers.
-  // The still walls and floors go into the depth buffer first, colour off, so that the shading
-  // pass that follows (same vertices, same position arithmetic) shades each pixel once.
-  const auto& occluders = batches_->occluders();
-  if (occluders.empty()) return;
-  Shader* depth = Shader::Resolve("Hidden/DepthOnly");
-  if (!depth || !depth->Use()) return;
-  uniforms.Apply(*depth);
-  depth->SetMat4("vg_Model", kIdentity);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glEnable(GL_CULL_FACE);
-  for (const StaticBatches::Occluder& o : occluders) {
-    if (!cam.DrawsLayer(o.layer) || !frustum.IsVisible(o.bounds)) continue;
-    if (o.mesh->Draw()) CountDraw(static_cast<int>(o.mesh->triangleCount()));
-  }
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-}
-
 void Renderer::RenderCamera(Camera& cam) {
   const Vec3 eye = cam.gameObject()->transform().position();
   lights_->Pick(eye);
@@ -345,7 +326,6 @@ void Renderer::RenderCamera(Camera& cam) {
   glDisable(GL_STENCIL_TEST);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
-  DrawOccluders(cam, frustum, uniforms);
   DrawList(opaque_, uniforms);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

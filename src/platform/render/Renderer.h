@@ -113,7 +113,6 @@ class Renderer : public EngineModule {
   void RenderCamera(Camera& camera);
   void CollectDraws(const Camera& camera, const Frustum& frustum, const Vec3& eye);
   void DrawList(const std::vector<DrawItem>& items, const ViewUniforms& uniforms);
-  void DrawOccluders(const Camera& camera, const Frustum& frustum, const ViewUniforms& uniforms);
   void EnsureScreen();
   void ReleaseGpu();
 

@@ -81,7 +81,6 @@ unsigned CompileStage(GLenum stage, const std::string& src, const std::string& w
 
 Shader::Shader(std::string name, std::string vertexSource, std::string fragmentSource)
     : name_(std::move(name)), vertexSource_(std::move(vertexSource)), fragmentSource_(std::move(fragmentSource)) {
-  discards_ = fragmentSource_.find("discard") != std::string::npos;
   gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
 }
 

@@ -35,9 +35,6 @@ class Shader {
   static Shader* Resolve(const std::string& name);
 
   const std::string& name() const { return name_; }
-  /// True when the fragment stage may drop pixels (a cut-out), so it cannot be stood in for by
-  /// a depth-only pass.
-  bool discards() const { return discards_; }
   /// Compiles on first use; false when it does not compile (the log says why, once).
   bool Compile();
   bool failed() const { return failed_; }
@@ -71,7 +68,6 @@ class Shader {
   std::string name_, vertexSource_, fragmentSource_;
   unsigned program_ = 0;
   bool failed_ = false;
-  bool discards_ = false;
   std::unordered_map<std::string, int> locations_;
   uint64_t view_ = 0;
   int gpuId_ = 0;

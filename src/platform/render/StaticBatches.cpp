@@ -1,7 +1,6 @@
 #include "platform/render/StaticBatches.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -9,7 +8,6 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/Shader.h"
 
 namespace engine {
 
@@ -86,7 +84,6 @@ void StaticBatches::Clear() {
   for (auto& b : batches_)
     for (Member& m : b->members) m.renderer->batch_ = -1;
   batches_.clear();
-  occluders_.clear();
 }
 
 size_t StaticBatches::memberCount() const {
@@ -145,7 +142,6 @@ void StaticBatches::Build(const Scene& scene) {
       batches_.push_back(std::move(batch));
     }
   }
-  BuildOccluders();
   Log::Debug("Renderer: scene '" + scene.name() + "': " + std::to_string(candidates.size()) + " still meshes in " +
              std::to_string(batches_.size()) + " batches");
 }
@@ -180,7 +176,6 @@ void StaticBatches::Leave(MeshRenderer* r) {
 }
 
 void StaticBatches::Refresh() {
-  bool changed = false;
   for (auto& b : batches_) {
     for (size_t i = b->members.size(); i-- > 0;) {
       const Member& m = b->members[i];
@@ -192,42 +187,7 @@ void StaticBatches::Refresh() {
                                    : r->sharedMaterialName().empty() && r->material().LooksLike(b->own));
       if (!same) Remove(*b, i);
     }
-    if (b->dirty) {
-      Merge(*b);
-      changed = true;
-    }
-  }
-  if (changed) BuildOccluders();
-}
-
-void StaticBatches::BuildOccluders() {
-  occluders_.clear();
-  // Per layer, the members of every batch that can stand in the depth buffer for itself.
-  std::vector<Candidate> members;
-  for (auto& b : batches_) {
-    const Shader* shader = b->material().ResolvedShader();
-    b->occludes = !b->members.empty() && !b->material().twoSided && shader && !shader->discards();
-    if (!b->occludes) continue;
-    for (const Member& m : b->members)
-      members.push_back({m.renderer, nullptr, WorldBounds(m.renderer, *m.mesh)});
-  }
-  std::map<int, std::vector<Candidate*>> layers;
-  std::vector<std::shared_ptr<Mesh>> keep;
-  for (Candidate& c : members) {
-    c.mesh = MeshOf(c.renderer);
-    layers[c.renderer->gameObject()->layer()].push_back(&c);
-  }
-  for (auto& [layer, group] : layers) {
-    std::vector<std::pair<size_t, size_t>> parts;
-    Split(group, 0, group.size(), parts);
-    for (auto [first, last] : parts) {
-      std::vector<Vertex> vertices;
-      std::vector<uint32_t> indices;
-      Bounds box{Vec3(1e30f), Vec3(-1e30f)};
-      for (size_t i = first; i < last; ++i)
-        Append(*group[i]->mesh, group[i]->renderer->gameObject()->transform().localToWorldMatrix(), vertices, indices, box);
-      occluders_.push_back({layer, std::make_shared<Mesh>(std::move(vertices), std::move(indices)), box});
-    }
+    if (b->dirty) Merge(*b);
   }
 }
 

@@ -26,7 +26,7 @@ class StaticBatches {
   /// A batch grows to at most this many vertices, or to centres this far apart, before it is
   /// split in two, so that the view still culls the parts of a large house it does not see.
   static constexpr size_t kMaxVertices = 16384;
-  static constexpr float kMaxExtent = 12.0f;
+  static constexpr float kMaxExtent = 6.0f;
 
   struct Member {
     MeshRenderer* renderer;
@@ -43,8 +43,6 @@ class StaticBatches {
     std::shared_ptr<Mesh> mesh;  // null when no member is left
     Bounds bounds;
     bool dirty = false;
-    /// Its members are in the occluders, so its pixels are already in the depth buffer.
-    bool occludes = false;
     const Material& material() const { return shared ? *shared : own; }
   };
 
@@ -59,17 +57,7 @@ class StaticBatches {
   /// Lets members that changed leave, and merges again the batches that lost one.
   void Refresh();
 
-  /// The members of one-sided batches whose shader keeps every pixel, merged again by place
-  /// alone: what a camera draws into its depth buffer first, so that what lies behind the walls
-  /// is never shaded.
-  struct Occluder {
-    int layer = 0;
-    std::shared_ptr<Mesh> mesh;
-    Bounds bounds;
-  };
-
   const std::vector<std::unique_ptr<Batch>>& batches() const { return batches_; }
-  const std::vector<Occluder>& occluders() const { return occluders_; }
   size_t memberCount() const;
 
   /// Called by a renderer that is hidden or destroyed: it leaves its batch.
@@ -78,10 +66,8 @@ class StaticBatches {
  private:
   void Remove(Batch& batch, size_t member);
   static void Merge(Batch& batch);
-  void BuildOccluders();
 
   std::vector<std::unique_ptr<Batch>> batches_;
-  std::vector<Occluder> occluders_;
   static StaticBatches* current_;
 };
 

@@ -70,8 +70,8 @@ TEST_F(StaticBatching, MergedMeshesLookTheSameInFarFewerDraws) {
   const int mergedDraws = renderer_->lastFrameStats().drawCalls;
   EXPECT_EQ(Differences(alone, merged), 0);
   EXPECT_EQ(aloneDraws, 64);
-  // Red, green and blue batches, and the depth pass of the same meshes.
-  EXPECT_LE(mergedDraws, 6);
+  // Red, green and blue batches, the wall's two colours each cut in two halves at most.
+  EXPECT_LE(mergedDraws, 5);
   EXPECT_EQ(renderer_->staticBatches().memberCount(), 64u);
   EXPECT_TRUE(Near(PixelAt(merged, *camera_, {0, 0, 3}), {0, 0, 1, 1}, 0.6f)) << "the blue box in front";
 }
