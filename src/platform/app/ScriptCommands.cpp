@@ -25,11 +25,6 @@ constexpr int kScriptFinger = 9;       // the finger press and release use when 
 constexpr int kMaxScriptFinger = 999;  // below the module's own tap finger
 constexpr double kFar = 1e9;           // no coordinate or distance in a scene comes near this
 
-/// Names objects by path in dumps.
-struct PathNames : WriteContext {
-  Json NameOf(GameObject* o) override { return o ? Json(o->Path()) : Json(nullptr); }
-};
-
 bool JsonEqual(const Json& a, const Json& b) {
   if (a.is_number() && b.is_number())
     return std::abs(a.get<double>() - b.get<double>()) <= 1e-4 * std::max(1.0, std::abs(b.get<double>()));
@@ -49,7 +44,6 @@ bool JsonEqual(const Json& a, const Json& b) {
 }
 
 Json DumpObject(GameObject* o) {
-  PathNames names;
   Json j = Json::object();
   j["name"] = o->name;
   j["tag"] = o->tag;
@@ -65,7 +59,7 @@ Json DumpObject(GameObject* o) {
     Json cj = Json::object();
     cj["type"] = c->Type().Name();
     cj["enabled"] = c->enabled();
-    for (const FieldInfo* f : c->Type().AllFields()) cj[f->name] = f->write(c, names);
+    for (const FieldInfo* f : c->Type().AllFields()) cj[f->name] = ScriptRunner::GetFieldJson(*f, c);
     comps.push_back(cj);
   }
   j["components"] = comps;

@@ -22,7 +22,7 @@ std::map<std::string, ScriptRunner::CommandInfo>& Table() {
   return table;
 }
 
-/// Names objects by path in gets.
+/// Names objects by path in gets and dumps.
 struct PathNames : WriteContext {
   Json NameOf(GameObject* o) override { return o ? Json(o->Path()) : Json(nullptr); }
 };
@@ -278,8 +278,7 @@ bool ScriptRunner::GetField(const std::string& address, Json* out, std::string* 
     *out = t.component->enabled();
     return true;
   }
-  PathNames names;
-  Json whole = t.field->write(t.holder, names);
+  Json whole = GetFieldJson(*t.field, t.holder);
   Json* part = t.path.Find(whole, error);
   if (!part) return false;
   *out = *part;
@@ -298,8 +297,7 @@ bool ScriptRunner::SetField(const std::string& address, const std::string& value
     t.component->SetEnabled(v.get<bool>());
     return true;
   }
-  PathNames names;
-  Json whole = t.field->write(t.holder, names);
+  Json whole = GetFieldJson(*t.field, t.holder);
   Json* part = t.path.Find(whole, error);
   if (!part) return false;
   *part = v;
@@ -314,6 +312,11 @@ bool ScriptRunner::SetField(const std::string& address, const std::string& value
 }
 
 // ---------------------------------------------------------------------------- values
+
+Json ScriptRunner::GetFieldJson(const FieldInfo& field, const void* holder) {
+  PathNames names;
+  return field.write(holder, names);
+}
 
 Json ScriptRunner::ParseValue(const std::string& word) {
   Json j = Json::parse(word, nullptr, false);

@@ -17,6 +17,7 @@ namespace engine {
 class Component;
 class Engine;
 class GameObject;
+struct FieldInfo;
 
 /// A line is words separated by spaces (a word that starts with a double quote keeps spaces up
 /// to its closing quote); a word that starts with # begins a comment. Objects are named by
@@ -90,6 +91,8 @@ class ScriptRunner {
   /// Reads PATH:Class.field[.sub|[n]]... as JSON.
   bool GetField(const std::string& address, Json* out, std::string* error) const;
   bool SetField(const std::string& address, const std::string& value, std::string* error);
+  /// A field's value as scripts show it, object references as their paths.
+  static Json GetFieldJson(const FieldInfo& field, const void* holder);
   /// A word as JSON: numbers, true/false/null, arrays and objects as written; anything else is
   /// a string.
   static Json ParseValue(const std::string& word);
