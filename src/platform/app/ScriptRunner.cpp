@@ -208,11 +208,14 @@ int ScriptRunner::RunFile(const std::string& path) {
                                   std::to_string(kMaxScriptBytes);
   std::optional<std::string> text;
   if (why.empty()) {
+    // Read no more than the limit allows, should the file grow after the size was taken.
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
+    std::string bytes(kMaxScriptBytes + 1, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
     if (in.bad() || !in.is_open()) why = "it cannot be read";
-    else text = bytes.str();
+    else if (bytes.size() > kMaxScriptBytes) why = "it grew past " + std::to_string(kMaxScriptBytes) + " bytes";
+    else text = std::move(bytes);
   }
   if (!text) {
     Log::Error("Cannot run the script " + path + ": " + why);
