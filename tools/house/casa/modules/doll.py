@@ -1,11 +1,13 @@
-"""The doll and what belongs to its patrol: a stand-in body carrying the parts the later doll
-will animate (head, jaw, hat, eyes, bones), its navigation agent, the route sets, the point it
-waits at after a catch, the creaking zones, the noisy toy and the volumes that start its patrol.
+"""The doll and what belongs to its patrol: an articulated body (a porcelain head with a moving
+jaw and a hat, a torso, two arms and two legs, each part its own object with its own collider on
+the bone layer), its navigation agent, sight, routes, voice and animation; the route sets, the
+point it waits at after a catch, the creaking zones, the noisy toy and the volumes that start its
+patrol early.
 
 Route sets are in order; the last two points of each set are the far ones used only at the
 hardest difficulties.
 """
-from ..scene import box_collider, material, obj, point, trigger
+from ..scene import box_collider, layer_mask, material, obj, point, trigger
 
 B, A, S = 0.0, 3.2, -3.2
 START = (21.5, B, 7.6)        # the dining room, by the door to the hall
@@ -33,68 +35,145 @@ FORCE_PATROL = [("ForzarPatrullaArco", (12.5, B, 5.6), (3.0, 2.0, 0.8)),
                 ("ForzarPatrullaLavadero", (8.9, B, 6.5), (0.8, 2.0, 1.2)),
                 ("ForzarPatrullaEscalera", (8.75, B, 8.5), (1.3, 2.0, 0.8)),
                 ("ForzarPatrullaCocina", (17.9, B, 10.5), (0.8, 2.0, 1.2))]
+
 TOY = (3.2, A, 12.6)
 
+# What the doll's eyes cannot see through: everything solid but its own body and bones.
+SIGHT_LAYERS = ["Default", "Jugador", "Suelo", "Interactivo", "Estatico", "Llave", "Puerta", "Escalera",
+                "Interactivo_C", "Estatico_F", "Candado", "Cobertizo"]
 
-def bone(name, position, radius, height, direction=1, children=None):
-    return obj(name, position=position, tag="Hueso", layer="Hueso",
-               components=[{"type": "CapsuleCollider", "radius": radius, "height": height, "direction": direction},
-                           {"type": "Rigidbody", "mass": 2.0, "isKinematic": True}], children=children)
+PORCELAIN = material((0.93, 0.88, 0.82), gloss=0.55)
+CHEEK = material((0.85, 0.55, 0.55), gloss=0.5)
+SOCKET = material((0.02, 0.015, 0.015), gloss=0.05)
+PUPIL = material((0.9, 0.85, 0.7), emission=(0.55, 0.5, 0.4))
+DRESS = material((0.28, 0.05, 0.07), gloss=0.1)
+LACE = material((0.78, 0.74, 0.66), gloss=0.1)
+HAT = material((0.07, 0.06, 0.07), gloss=0.2)
+SHOE = material((0.05, 0.04, 0.04), gloss=0.6)
 
 
-def doll_body():
-    skin = material((0.85, 0.75, 0.68), gloss=0.3)
-    dress = material((0.35, 0.08, 0.1), gloss=0.1)
-    hat = material((0.12, 0.1, 0.12), gloss=0.2)
-    look = lambda mesh, mat, pos, scale, name: obj(name, position=pos, scale=scale,
-                                                   components=[{"type": "MeshFilter", "mesh": mesh},
-                                                               {"type": "MeshRenderer", "material": mat}])
-    head = obj("Cabeza", position=(0, 1.05, 0), children=[
-        look("sphere", skin, (0, 0, 0), (0.26, 0.28, 0.26), "Cara"),
-        obj("Mandibula", position=(0, -0.08, 0.05), children=[look("box", skin, (0, -0.03, 0.02), (0.16, 0.05, 0.12), "Menton")]),
-        obj("Gorro", position=(0, 0.13, 0), children=[look("cylinder", hat, (0, 0.06, 0), (0.3, 0.06, 0.3), "Ala"),
-                                                      look("cylinder", hat, (0, 0.14, 0), (0.18, 0.1, 0.18), "Copa")]),
-        obj("Ojos", position=(0, 0.03, 0.12)),
+def look(name, mesh, mat, pos, scale, rotation=None):
+    return obj(name, position=pos, rotation=rotation, scale=scale,
+               components=[{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "material": mat}])
+
+
+def bone_components(radius, height, center=(0, 0, 0), direction=1):
+    return [{"type": "CapsuleCollider", "radius": radius, "height": height, "direction": direction, "center": list(center)},
+            {"type": "Rigidbody", "mass": 2.0, "isKinematic": True}]
+
+
+def part(name, position, radius, height, center, looks, children=(), rotation=None, **kw):
+    """A part of the body: its own object on the bone layer, with its collider and its looks."""
+    return obj(name, position=position, rotation=rotation, tag="Hueso", layer="Hueso",
+               components=bone_components(radius, height, center), children=list(looks) + list(children), **kw)
+
+
+def doll_body(scene):
+    jaw = obj("Mandibula", id="munecoMandibula", position=(0, -0.085, 0.035),
+              components=[{"type": "Animator", "controller": "muneco_mandibula"},
+                          {"type": "EN_Mandibula", "animator": "munecoMandibula", "tiempoDeRotacion": 0.15, "grados": 28}],
+              children=[look("Menton", "sphere", PORCELAIN, (0, -0.035, 0.045), (0.15, 0.07, 0.13)),
+                        look("Boca", "box", SOCKET, (0, -0.01, 0.085), (0.09, 0.02, 0.04))])
+    eyes = obj("Ojos", id="munecoOjos", position=(0, 0.035, 0.13))
+    head = part("Cabeza", (0, 1.04, 0), 0.14, 0.3, (0, 0.02, 0), [
+        look("Cara", "sphere", PORCELAIN, (0, 0.03, 0), (0.26, 0.29, 0.25)),
+        look("MejillaI", "sphere", CHEEK, (-0.075, -0.01, 0.105), (0.05, 0.035, 0.02)),
+        look("MejillaD", "sphere", CHEEK, (0.075, -0.01, 0.105), (0.05, 0.035, 0.02)),
+        look("CuencaI", "sphere", SOCKET, (-0.052, 0.045, 0.105), (0.065, 0.07, 0.04)),
+        look("CuencaD", "sphere", SOCKET, (0.052, 0.045, 0.105), (0.065, 0.07, 0.04)),
+        obj("Pupilas", id="munecoPupilas", position=(0, 0.045, 0.12), components=[{"type": "EN_Ojos", "mirada": "pecho"}],
+            children=[look("PupilaI", "sphere", PUPIL, (-0.052, 0, 0.005), (0.014, 0.014, 0.01)),
+                      look("PupilaD", "sphere", PUPIL, (0.052, 0, 0.005), (0.014, 0.014, 0.01))]),
+        obj("Gorro", position=(0, 0.15, -0.01), rotation=(-8, 0, 6),
+            children=[look("Ala", "cylinder", HAT, (0, 0.0, 0), (0.34, 0.015, 0.34)),
+                      look("Copa", "cylinder", HAT, (0, 0.09, 0), (0.19, 0.09, 0.19)),
+                      look("Cinta", "cylinder", DRESS, (0, 0.025, 0), (0.195, 0.02, 0.195))]),
+        jaw, eyes,
     ])
-    bones = obj("Huesos", children=[
-        bone("Cadera", (0, 0.55, 0), 0.16, 0.4),
-        bone("Torso", (0, 0.8, 0), 0.17, 0.4),
-        bone("CabezaHueso", (0, 1.05, 0), 0.14, 0.3),
-        bone("Codo_I", (-0.22, 0.78, 0), 0.05, 0.25), bone("Mano_I", (-0.24, 0.58, 0.03), 0.05, 0.14),
-        bone("Codo_D", (0.22, 0.78, 0), 0.05, 0.25), bone("Mano_D", (0.24, 0.58, 0.03), 0.05, 0.14),
-        bone("Pierna_I", (-0.08, 0.22, 0), 0.06, 0.44), bone("Pierna_D", (0.08, 0.22, 0), 0.06, 0.44),
+    torso = part("Torso", (0, 0.62, 0), 0.17, 0.5, (0, 0, 0), [
+        look("Vestido", "capsule", DRESS, (0, -0.02, 0), (0.36, 0.3, 0.28)),
+        look("Cuello", "cylinder", LACE, (0, 0.26, 0), (0.15, 0.03, 0.13)),
+        look("Falda", "cylinder", DRESS, (0, -0.17, 0), (0.46, 0.09, 0.4)),
+        look("Puntilla", "cylinder", LACE, (0, -0.26, 0), (0.47, 0.015, 0.41)),
     ])
-    cuerpo = obj("CuerpoYRopa", children=[look("capsule", dress, (0, 0.62, 0), (0.38, 0.32, 0.3), "Vestido"),
-                                          look("capsule", skin, (-0.23, 0.7, 0), (0.09, 0.16, 0.09), "BrazoI"),
-                                          look("capsule", skin, (0.23, 0.7, 0), (0.09, 0.16, 0.09), "BrazoD"),
-                                          look("capsule", skin, (-0.08, 0.2, 0), (0.1, 0.2, 0.1), "PiernaI"),
-                                          look("capsule", skin, (0.08, 0.2, 0), (0.1, 0.2, 0.1), "PiernaD")])
-    return obj("Muñeco", position=START, rotation=(0, 180, 0), tag="Enemigo", layer="Enemigo",
-               comment="Stand-in body of the doll: 1.2 m, a kinematic body so doors and volumes hear it.",
-               components=[{"type": "CapsuleCollider", "radius": 0.28, "height": 1.2, "direction": 1},
+
+    def arm(side, x):
+        return part("Brazo_" + side, (x, 0.84, 0), 0.05, 0.42, (0, -0.17, 0), [
+            look("Manga", "capsule", DRESS, (0, -0.07, 0), (0.1, 0.1, 0.1)),
+            look("Antebrazo", "capsule", PORCELAIN, (0, -0.23, 0.01), (0.065, 0.12, 0.065)),
+            look("Mano", "sphere", PORCELAIN, (0, -0.36, 0.02), (0.07, 0.08, 0.05)),
+        ], rotation=(0, 0, 8 if x > 0 else -8))
+
+    def leg(side, x):
+        return part("Pierna_" + side, (x, 0.42, 0), 0.06, 0.44, (0, -0.2, 0), [
+            look("Media", "capsule", LACE, (0, -0.18, 0), (0.085, 0.2, 0.085)),
+            look("Zapato", "sphere", SHOE, (0, -0.39, 0.035), (0.09, 0.06, 0.15)),
+        ])
+
+    body = obj("Cuerpo", children=[torso, head, arm("I", -0.22), arm("D", 0.22), leg("I", -0.085), leg("D", 0.085)])
+    voice = {"type": "AudioSource", "spatialBlend": 1, "minDistance": 1.5, "maxDistance": 18, "volume": 1.0,
+             "playOnAwake": False, "outputAudioMixerGroup": "Juego/Voces"}
+    doll = obj("Muñeco", id="muneco", position=START, rotation=(0, 180, 0), tag="Enemigo", layer="Enemigo",
+               comment="The doll: 1.2 m, a kinematic body so doors and volumes feel it; its parts are bones.",
+               components=[{"type": "CapsuleCollider", "radius": 0.28, "height": 1.2, "direction": 1, "center": [0, 0.6, 0]},
                            {"type": "Rigidbody", "mass": 30, "isKinematic": True},
                            {"type": "NavMeshAgent", "speed": 1.45, "acceleration": 8, "angularSpeed": 360,
-                            "stoppingDistance": 0.6, "radius": 0.3, "height": 1.2}],
-               children=[cuerpo, head, bones,
-                         trigger("VolumenObjetos", (0, 0.6, 0.2), (0.8, 1.2, 1.0), tag="Enemigo", layer="Enemigo")])
+                            "stoppingDistance": 0.6, "radius": 0.3, "height": 1.2},
+                           {"type": "Animator", "controller": "muneco"},
+                           voice,
+                           {"type": "EN_Enemigo", "jugador": "jugador", "agente": "muneco", "vision": "muneco",
+                            "recorrido": "muneco", "voces": "muneco", "mandibula": "munecoMandibula",
+                            "animator": "muneco", "distanciaMinimaAtacar": 1.1,
+                            "_posicionLuegoDeMatarAlJugador": list(AFTER_CATCH)},
+                           {"type": "EN_Vision", "enemigo": "muneco", "jugador": "jugador", "ojos": "munecoOjos",
+                            "pechoJugador": "pecho", "gradosDeVision": 120, "_ignorarJugador": False,
+                            "layer": layer_mask(SIGHT_LAYERS)},
+                           {"type": "EN_Voces", "enemigo": "muneco", "audioEnemigo": "muneco", "tiempoMinimo": 9,
+                            "tiempoMaximo": 18, "musicaPersecucion": "musicaPersecucion"}],
+               children=[body, trigger("VolumenObjetos", (0, 0.6, 0.2), (0.8, 1.2, 1.0), tag="Enemigo", layer="Enemigo")])
+    return doll
+
+
+def find(objects, object_id):
+    for o in objects:
+        if o.get("id") == object_id:
+            return o
+        found = find(o.get("children", []), object_id)
+        if found:
+            return found
+    return None
 
 
 def build(scene, plan):
-    d = doll_body()
-    # The capsule's centre is at the feet plus half its height.
-    d["components"][0]["center"] = [0, 0.6, 0]
+    d = doll_body(scene)
     scene.claim("Muñeco", "the doll")
     scene.add("Enemigo", d)
     scene.add("Enemigo", point("PosicionLuegoDeMatar", AFTER_CATCH))
     scene.walkable_checks.append(("point", "PosicionLuegoDeMatar", AFTER_CATCH))
     scene.walkable_checks.append(("point", "InicioMuñeco", START))
+    recorrido = {"type": "EN_Recorrido"}
     for set_name, points in ROUTES.items():
         scene.route(set_name, points)
-        scene.add("Enemigo/Recorridos/%s" % set_name, *[point(n, p) for n, p in points])
-    scene.add("Enemigo", obj("ZonasDeCrujido", children=[
-        trigger(n, (p[0], p[1] + 0.5, p[2]), (2.2, 1.0, 1.6)) for n, p in CREAKING]))
+        objs = [point(n, p, id=scene.new_id("ruta_%s_%s" % (set_name, n))) for n, p in points]
+        scene.add("Enemigo/Recorridos/%s" % set_name, *objs)
+        recorrido[set_name] = [scene.ref(o) for o in objs]
+    recorrido["puntosSeleccionados"] = list(recorrido["puntosRecorrido"])
+    d["components"].append(recorrido)
+    zonas = obj("ZonasDeCrujido", id="zonasDeCrujido", children=[
+        obj(n, position=(p[0], p[1] + 0.5, p[2]), components=[{"type": "BoxCollider", "size": [2.2, 1.0, 1.6], "isTrigger": True},
+                                                              {"type": "ZC_ZonaCrujido", "enemigo": "muneco"}])
+        for n, p in CREAKING])
+    scene.add("Enemigo", obj("InterruptorCrujidos", components=[{"type": "ZC_ZonasDeCrujido", "zonas": "zonasDeCrujido"}]))
+    scene.add("Enemigo", zonas)
     for n, p, s in FORCE_PATROL:
-        scene.add("Enemigo/ForzarPatrulla", trigger(n, (p[0], p[1] + 1.0, p[2]), s))
+        t = trigger(n, (p[0], p[1] + 1.0, p[2]), s)
+        t["components"].append({"type": "ForzarPatrulla", "enemigo": "muneco"})
+        scene.add("Enemigo/ForzarPatrulla", t)
+    # The chase music plays on the sound bank's own player.
+    musica = find(scene.roots, "musicaPersecucion")
+    if musica is not None:
+        musica["components"].append({"type": "MS_MusicaPersecucion", "audioSource": "musicaPersecucion",
+                                     "versiones": ["generated/persecucion_%d" % i for i in (1, 2, 3)]})
     toy = obj("MuñecoRuidoso", position=TOY, rotation=(0, 150, 0),
               components=[box_collider((1.8, 1.5, 1.8), (0, 0.75, 0), trigger=True),
                           {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 12, "outputAudioMixerGroup": "Juego/Efectos"}],
