@@ -158,6 +158,9 @@ TEST_F(House, TheStartReachesEverySpotPuzzleObjectHidingPlaceAndZone) {
 
 TEST_F(House, ClosedDoorsTheDollNeverOpensAreWalkedRound) {
   // The gate before the final door and the damaged garden door stay shut: no path crosses them.
+  // (At Fantasma the player is an obstacle the doll walks round; the paths here start where the
+  // player stands, so that obstacle is lifted.)
+  if (auto* obstacle = GameObject::Find("Jugador")->GetComponent<NavMeshObstacle>()) obstacle->SetEnabled(false);
   NavMeshPath path;
   NavMeshHit a, b;
   ASSERT_TRUE(NavMesh::SamplePosition({12.6f, 0, 3.0f}, 1.0f, NavMesh::AllAreas, a));   // vestibule
