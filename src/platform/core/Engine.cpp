@@ -239,6 +239,7 @@ void Engine::Step(float dt) {
   for (size_t i = 0; i < live_.size(); ++i)
     if (Component* c = live_[i]; c && c->started_) HookGuard::Call(*c, "LateUpdate", [c] { c->LateUpdate(); });
   for (EngineModule* m : frameModules) m->OnLateUpdate(clock.deltaTime);
+  sceneManager_.FinishFrame();
 
   ProcessDestroyQueue();
   CompactLive();

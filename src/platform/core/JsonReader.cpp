@@ -1,5 +1,7 @@
 #include "platform/core/JsonReader.h"
 
+#include <iterator>
+
 #include <nlohmann/detail/input/json_sax.hpp>
 
 namespace engine {
@@ -24,6 +26,32 @@ class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
   bool failed = false;
   size_t offset = 0;
   std::string reason;
+};
+
+/// Walks the text for the parser and publishes how far it got every 64 KiB.
+class CountingIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator(const char* at, const char* start, std::atomic<size_t>* consumed)
+      : at_(at), start_(start), consumed_(consumed) {}
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    if (((at_ - start_) & 0xffff) == 0) consumed_->store(static_cast<size_t>(at_ - start_), std::memory_order_relaxed);
+    return *this;
+  }
+  bool operator==(const CountingIterator& other) const { return at_ == other.at_; }
+  bool operator!=(const CountingIterator& other) const { return at_ != other.at_; }
+
+ private:
+  const char* at_;
+  const char* start_;
+  std::atomic<size_t>* consumed_;
 };
 
 /// The library's message without its own prefixes ("[json.exception.parse_error.101] parse
@@ -74,7 +102,8 @@ std::pair<size_t, size_t> JsonReader::LineAndColumn(std::string_view text, size_
   return {line, offset - lineStart + 1};
 }
 
-std::optional<Json> JsonReader::Parse(std::string_view text, const std::string& label, std::string* error) {
+std::optional<Json> JsonReader::Parse(std::string_view text, const std::string& label, std::string* error,
+                                      std::atomic<size_t>* consumed) {
   auto fail = [&](size_t offset, const std::string& reason) -> std::optional<Json> {
     if (error) {
       auto [line, column] = LineAndColumn(text, offset);
@@ -88,7 +117,14 @@ std::optional<Json> JsonReader::Parse(std::string_view text, const std::string& 
   Json root;
   DocumentBuilder builder(root);
   try {
-    Json::sax_parse(text, &builder);
+    if (consumed) {
+      const char* start = text.data();
+      Json::sax_parse(CountingIterator(start, start, consumed), CountingIterator(start + text.size(), start, consumed),
+                      &builder);
+      consumed->store(text.size(), std::memory_order_relaxed);
+    } else {
+      Json::sax_parse(text, &builder);
+    }
   } catch (const std::exception& e) {
     // The builder does not throw; this is the allocator or the library failing in some other way.
     return fail(0, e.what());

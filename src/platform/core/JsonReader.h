@@ -2,6 +2,8 @@
 // back as one error line naming the file and the line and column.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,10 @@ class JsonReader {
 
   /// The document in `text`, or nothing with `error` set to
   /// "LABEL: bad JSON at line L, column C: REASON". Never throws.
-  static std::optional<Json> Parse(std::string_view text, const std::string& label, std::string* error);
+  /// `consumed`, when given, is kept near the number of bytes parsed so far, for a reader on
+  /// another thread that shows progress.
+  static std::optional<Json> Parse(std::string_view text, const std::string& label, std::string* error,
+                                   std::atomic<size_t>* consumed = nullptr);
 
   /// Line and column (both from 1) of byte `offset` of `text`.
   static std::pair<size_t, size_t> LineAndColumn(std::string_view text, size_t offset);

@@ -1,6 +1,8 @@
 #include "platform/core/Resources.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <system_error>
 #include <unistd.h>
 
@@ -70,6 +72,34 @@ bool Resources::Exists(const std::string& relative) {
 std::optional<std::string> Resources::ReadText(const std::string& relative) {
   if (!Admit(relative)) return std::nullopt;
   return DataDirectory::ReadFile(Path(relative));
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& relative,
+                                              const std::function<void(size_t, size_t)>& progress) {
+  if (!Admit(relative)) return std::nullopt;
+  std::error_code ec;
+  const std::filesystem::path path = Path(relative);
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+  const size_t size = static_cast<size_t>(std::filesystem::file_size(path, ec));
+  if (ec) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  constexpr size_t kPiece = 256 * 1024;
+  std::string text;
+  text.reserve(size);
+  char piece[4096];
+  size_t sinceReport = 0;
+  while (in.read(piece, sizeof piece) || in.gcount() > 0) {
+    text.append(piece, static_cast<size_t>(in.gcount()));
+    sinceReport += static_cast<size_t>(in.gcount());
+    if (sinceReport >= kPiece) {
+      sinceReport = 0;
+      progress(text.size(), std::max(size, text.size()));
+    }
+  }
+  if (in.bad()) return std::nullopt;
+  progress(text.size(), text.size());
+  return text;
 }
 
 std::optional<Json> Resources::ReadJson(const std::string& relative, const std::string& what) {

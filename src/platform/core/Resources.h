@@ -1,7 +1,9 @@
 // Read-only game assets: scenes, texts, sounds, textures, models and animations under assets/.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,6 +25,10 @@ class Resources {
   static bool Exists(const std::string& relative);
   /// Whole text of an asset, or nothing when it is missing.
   static std::optional<std::string> ReadText(const std::string& relative);
+  /// Same, read in pieces, telling `progress(bytesRead, fileSize)` after each (a background
+  /// load shows it).
+  static std::optional<std::string> ReadText(const std::string& relative,
+                                             const std::function<void(size_t, size_t)>& progress);
   /// A JSON asset. A missing file or bad JSON is logged, naming `what` ("animation clip 'x'")
   /// and the file, and gives nothing.
   static std::optional<Json> ReadJson(const std::string& relative, const std::string& what);

@@ -1,13 +1,16 @@
 #include "platform/core/SceneManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
-#include "platform/core/HookGuard.h"
 #include "platform/core/Engine.h"
+#include "platform/core/HookGuard.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneBuild.h"
 #include "platform/core/SceneLoader.h"
 
 namespace engine {
@@ -55,6 +58,9 @@ bool SceneManager::LoadSceneFromJson(const std::string& name, const std::string&
   return true;
 }
 
+SceneLoadOperation::SceneLoadOperation() = default;
+SceneLoadOperation::~SceneLoadOperation() = default;
+
 std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   // Only one load activates; the one under way ends now as failed, so whoever waits on it
   // (a loading screen) learns it will not happen instead of waiting forever.
@@ -67,59 +73,110 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
   }
   auto op = std::make_shared<SceneLoadOperation>();
   op->name_ = name;
+  op->worker_ = std::make_shared<SceneLoadOperation::WorkerProgress>();
   std::string rel = FileOf(name);
-  std::string path = Resources::Path(rel).string();
   // Reading and parsing happen off the main loop; building the objects happens on it.
-  op->parsed_ = std::async(std::launch::async, [path, rel]() -> std::shared_ptr<const Json> {
-    auto text = Resources::ReadText(rel);
+  op->parsed_ = std::async(std::launch::async, [rel, worker = op->worker_]() -> std::shared_ptr<const Json> {
+    auto text = Resources::ReadText(rel, [&](size_t read, size_t total) {
+      worker->total.store(total, std::memory_order_relaxed);
+      worker->read.store(read, std::memory_order_relaxed);
+    });
     if (!text) return nullptr;
+    worker->total.store(text->size(), std::memory_order_relaxed);
+    worker->read.store(text->size(), std::memory_order_relaxed);
     std::string ignored;
-    return SceneLoader::Parse(*text, rel, &ignored);
+    return SceneLoader::Parse(*text, rel, &ignored, &worker->parsed);
   });
   pending_ = op;
   return op;
 }
 
+namespace {
+/// How far reading (to 0.3) and parsing (to 0.8) have got.
+float WorkerFraction(const SceneLoadOperation::WorkerProgress& w) {
+  size_t total = w.total.load(std::memory_order_relaxed);
+  if (total == 0) return 0.0f;
+  auto part = [total](size_t n) { return std::min(1.0f, static_cast<float>(n) / static_cast<float>(total)); };
+  return 0.3f * part(w.read.load(std::memory_order_relaxed)) + 0.5f * part(w.parsed.load(std::memory_order_relaxed));
+}
+
+/// The time a windowed frame gives to building objects, so frames go on while a big scene builds.
+constexpr auto kBuildSlice = std::chrono::milliseconds(8);
+}  // namespace
+
 void SceneManager::Tick() {
   if (!pending_) return;
   auto op = pending_;
-  if (op->readyToActivate_) {
-    pending_.reset();
-    return;
-  }
   Engine* e = Engine::Current();
-  bool wait = !e || e->headless();  // headless runs are exact: the load is ready on the next frame
-  if (!wait && op->parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-    op->progress_ = std::min(op->progress_ + 0.05f, 0.85f);
+  bool headless = !e || e->headless();  // headless runs are exact: the load is ready on the next frame
+  if (op->readyToActivate_) {
+    ActivatePending();
     return;
   }
-  std::shared_ptr<const Json> doc = op->parsed_.get();
-  std::string label = FileOf(op->name_);
-  std::string err;
-  std::unique_ptr<Scene> scene;
-  if (!doc) {
-    // Read it again on this thread to word the error precisely.
-    auto text = Resources::ReadText(label);
-    if (!text) err = "Scene '" + op->name_ + "' not found (" + Resources::Path(label).string() + ")";
-    else SceneLoader::Parse(*text, label, &err);
+  if (!op->build_) {
+    if (!headless && op->parsed_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      op->progress_ = std::max(op->progress_, WorkerFraction(*op->worker_));
+      return;
+    }
+    op->doc_ = op->parsed_.get();
+    std::string label = FileOf(op->name_);
+    if (!op->doc_) {
+      // Read it again on this thread to word the error precisely.
+      std::string err;
+      auto text = Resources::ReadText(label);
+      if (!text) err = "Scene '" + op->name_ + "' not found (" + Resources::Path(label).string() + ")";
+      else SceneLoader::Parse(*text, label, &err);
+      FailPending(err);
+      return;
+    }
+    op->progress_ = 0.8f;
+    op->build_ = std::make_unique<SceneBuild>(op->name_, *op->doc_, label);
+  }
+  bool over = false;
+  if (headless) {
+    over = op->build_->Step(SIZE_MAX);
   } else {
-    scene = SceneLoader::Build(op->name_, *doc, label, &err);
+    auto until = std::chrono::steady_clock::now() + kBuildSlice;
+    do over = op->build_->Step(16);
+    while (!over && std::chrono::steady_clock::now() < until);
   }
-  if (!scene) {
-    Log::Error(err);
-    op->failed_ = true;
-    op->error_ = err;
-    op->done_ = true;
-    op->progress_ = 1.0f;
-    pending_.reset();
+  op->progress_ = std::max(op->progress_, 0.8f + 0.1f * std::min(op->build_->fraction(), 0.99f));
+  if (!over) return;
+  std::string err;
+  op->built_ = op->build_->Take(&err);
+  op->build_.reset();
+  op->doc_.reset();
+  if (!op->built_) {
+    FailPending(err);
     return;
   }
+  op->built_->buildIndex = BuildIndexOf(op->name_);
   op->progress_ = 0.9f;
-  scene->buildIndex = BuildIndexOf(op->name_);
   op->readyToActivate_ = true;
-  Activate(std::move(scene));
+}
+
+void SceneManager::FinishFrame() {
+  Engine* e = Engine::Current();
+  // Whatever waits on the load (a loading screen) has seen 0.9 during this frame.
+  if (pending_ && pending_->readyToActivate_ && (!e || e->headless())) ActivatePending();
+}
+
+void SceneManager::ActivatePending() {
+  auto op = pending_;
+  pending_.reset();
   op->progress_ = 1.0f;
   op->done_ = true;
+  // Done before the switch: a load that the new scene starts as it wakes is a load of its own.
+  Activate(std::move(op->built_));
+}
+
+void SceneManager::FailPending(const std::string& error) {
+  auto op = pending_;
+  Log::Error(error);
+  op->failed_ = true;
+  op->error_ = error;
+  op->done_ = true;
+  op->progress_ = 1.0f;
   pending_.reset();
 }
 

@@ -2,6 +2,8 @@
 // the scene whose objects survive scene changes.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <future>
 #include <memory>
 #include <string>
@@ -14,17 +16,28 @@ namespace engine {
 class Component;
 class GameObject;
 class Scene;
+class SceneBuild;
 class TypeInfo;
 
-/// A background load. Progress climbs to 0.9 while the file is read and checked; activation
-/// (replacing the current scene) takes the rest, on the main loop.
+/// A background load. Its progress follows the real work: the bytes of the file read (to 0.3)
+/// and parsed (to 0.8) on a worker thread, then the objects built on the main loop (to 0.9).
+/// At 0.9 the scene is ready; it replaces the running one at the end of that frame (headless)
+/// or at the start of the next (in a window, so the full bar is drawn once), and progress is 1.
 class SceneLoadOperation {
  public:
+  SceneLoadOperation();
+  ~SceneLoadOperation();
+
   float progress() const { return progress_; }
   bool isDone() const { return done_; }
   bool failed() const { return failed_; }
   const std::string& error() const { return error_; }
   const std::string& sceneName() const { return name_; }
+
+  /// How far the worker thread got: written by it, read by the main loop.
+  struct WorkerProgress {
+    std::atomic<size_t> total{0}, read{0}, parsed{0};
+  };
 
  private:
   friend class SceneManager;
@@ -33,7 +46,11 @@ class SceneLoadOperation {
   bool done_ = false;
   bool failed_ = false;
   std::string error_;
+  std::shared_ptr<WorkerProgress> worker_;
   std::future<std::shared_ptr<const Json>> parsed_;
+  std::shared_ptr<const Json> doc_;
+  std::unique_ptr<SceneBuild> build_;
+  std::unique_ptr<Scene> built_;
   bool readyToActivate_ = false;
 };
 
@@ -74,8 +91,10 @@ class SceneManager {
   /// Object by path of names from a root of a loaded scene.
   GameObject* FindByPath(const std::string& path) const;
 
-  /// Runs from the main loop: advances a background load.
+  /// Runs from the main loop at the start of a frame: advances a background load.
   void Tick();
+  /// Runs at the end of a frame: a headless load that became ready this frame switches now.
+  void FinishFrame();
 
   /// Moves a root object into the persistent scene.
   void MakePersistent(GameObject* object);
@@ -84,6 +103,8 @@ class SceneManager {
 
  private:
   void Activate(std::unique_ptr<Scene> scene);
+  void ActivatePending();
+  void FailPending(const std::string& error);
   void UnloadActive();
 
   std::unique_ptr<Scene> active_;

@@ -1,8 +1,11 @@
 // Background loading from assets/scenes/ with its progress value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "TestComponents.h"
 #include "platform/core/Engine.h"
@@ -31,6 +34,14 @@ struct TempAssets {
     std::filesystem::remove_all(dir);
   }
   void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  /// A scene of `count` objects, each with a component: megabytes to read, parse and build.
+  void WriteLarge(const std::string& rel, int count) {
+    std::string text = R"({"objects": [)";
+    for (int i = 0; i < count; ++i)
+      text += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + R"(", "position": [1, 2, 3],
+        "components": [{"type": "Recorder", "label": "object number )" + std::to_string(i) + R"("}]})";
+    Write(rel, text + "]}");
+  }
   std::filesystem::path previous;
 };
 
@@ -90,4 +101,75 @@ TEST(SceneLoad, ALaterLoadEndsTheOneUnderWay) {
   EXPECT_TRUE(second->isDone());
   EXPECT_FALSE(second->failed());
   EXPECT_EQ(engine.scenes().activeScene()->name(), "Dos");
+}
+
+namespace {
+
+/// Follows a load the way a loading screen does: a sequence that wakes every frame and keeps
+/// what the load reports, until the scene it lives in goes.
+class LoadWatcher : public Component {
+  VG_COMPONENT(LoadWatcher, Component)
+ public:
+  static void Reflect(TypeBuilder<LoadWatcher>&) {}
+  Sequence Watch(std::shared_ptr<SceneLoadOperation> op, std::vector<float>* seen) {
+    for (;;) {
+      co_await NextFrame();
+      seen->push_back(op->progress());
+    }
+  }
+};
+VG_REGISTER_COMPONENT(LoadWatcher);
+
+std::vector<float> WatchLoad(Engine& engine, const std::string& scene, int* framesAfterFull) {
+  auto* watcher = GameObject::Find("One")->AddComponent<LoadWatcher>();
+  auto op = engine.scenes().LoadSceneAsync(scene);
+  std::vector<float> seen;
+  watcher->StartSequence(watcher->Watch(op, &seen));
+  // A window's frames come at the pace of the display: a little sleep stands for that.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!op->isDone() && std::chrono::steady_clock::now() < giveUp) {
+    engine.Step(0.016f);
+    if (!engine.headless()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_TRUE(op->isDone());
+  EXPECT_FALSE(op->failed()) << op->error();
+  *framesAfterFull = 0;
+  for (float p : seen) *framesAfterFull += p >= 0.9f;
+  return seen;
+}
+
+}  // namespace
+
+TEST(SceneLoad, HeadlessTheWaitingSideSeesTheLoadFullBeforeTheSwitch) {
+  TempAssets assets;
+  Engine engine;
+  ASSERT_TRUE(engine.scenes().LoadScene("Uno"));
+  int full = 0;
+  std::vector<float> seen = WatchLoad(engine, "Dos", &full);
+  // One frame: the load is read, parsed and built at its start, seen at 0.9 during it, and
+  // the scene switches at its end.
+  EXPECT_EQ(seen, std::vector<float>{0.9f});
+  EXPECT_EQ(engine.scenes().activeScene()->name(), "Dos");
+}
+
+TEST(SceneLoad, InAWindowProgressFollowsTheReadTheParseAndTheBuild) {
+  TempAssets assets;
+  assets.WriteLarge("scenes/Grande.json", 30000);
+  Engine engine(Engine::Options{.headless = false});
+  ASSERT_TRUE(engine.scenes().LoadScene("Uno"));
+  int full = 0;
+  std::vector<float> seen = WatchLoad(engine, "Grande", &full);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+  // Megabytes take many frames to read and parse, and the objects are built a slice a frame.
+  auto between = [&](float low, float high) {
+    return std::count_if(seen.begin(), seen.end(), [&](float p) { return p > low && p < high; });
+  };
+  EXPECT_GT(between(0.0f, 0.8f), 0);
+  EXPECT_GT(between(0.8f, 0.9f), 0);
+  // The full bar is shown for one whole frame, and the scene switches at the start of the next.
+  EXPECT_EQ(full, 1);
+  EXPECT_FLOAT_EQ(seen.back(), 0.9f);
+  EXPECT_EQ(engine.scenes().activeScene()->name(), "Grande");
+  EXPECT_NE(GameObject::Find("O29999"), nullptr);
 }
