@@ -52,21 +52,9 @@ function(vigilia_executable name)
   vigilia_link_modules(${name} ${E_MODULES})
 endfunction()
 
-# The shared fixtures lie beside the checkout (CI lays them there). A further work tree of the
-# same repository finds them beside the repository's main checkout.
-get_filename_component(VIGILIA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/../shared/fixtures ABSOLUTE)
-if(NOT EXISTS ${VIGILIA_FIXTURES_DIR})
-  execute_process(COMMAND git rev-parse --path-format=absolute --git-common-dir
-                  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} OUTPUT_VARIABLE vigilia_git_dir
-                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-  if(vigilia_git_dir)
-    get_filename_component(vigilia_main_checkout ${vigilia_git_dir} DIRECTORY)
-    get_filename_component(VIGILIA_FIXTURES_DIR ${vigilia_main_checkout}/../shared/fixtures ABSOLUTE)
-  endif()
-endif()
-if(NOT EXISTS ${VIGILIA_FIXTURES_DIR})
-  message(WARNING "No shared fixtures beside the checkout (${VIGILIA_FIXTURES_DIR}); the tests that read them fail")
-endif()
+# The save files written by a conforming writer, kept in the repository so that a clean clone
+# tests against them with nothing beside it.
+set(VIGILIA_FIXTURES_DIR ${CMAKE_SOURCE_DIR}/tests/fixtures)
 
 # One test executable per folder of tests/, linked against the modules it names.
 function(vigilia_test name dir)

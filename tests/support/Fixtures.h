@@ -1,4 +1,4 @@
-// Where the tests' real data lies (the shared fixtures beside the checkout, the game's assets) and
+// Where the tests' real data lies (the save fixtures under tests/fixtures, the game's assets) and
 // small whole-file reads and writes for building and checking test files.
 #pragma once
 
@@ -13,7 +13,7 @@
 namespace test {
 
 /// The shared fixtures folder. CTest names it in VIGILIA_FIXTURES; a test program started by
-/// hand falls back to the folder the build found beside the checkout.
+/// hand falls back to the fixtures folder of the checkout it was built from.
 inline std::filesystem::path FixturesDir() {
   if (const char* env = std::getenv("VIGILIA_FIXTURES"); env && *env) return env;
   return VIGILIA_TEST_FIXTURES_DIR;
