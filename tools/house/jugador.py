@@ -17,8 +17,10 @@ ROOT = os.path.join(HERE, "..", "..")
 
 # Layers of assets/project.json.
 CAPA_JUGADOR = 8
-# The gaze sees every layer but the player's own.
-MASCARA_MIRADA = -1 ^ (1 << CAPA_JUGADOR)
+# The gaze sees the interactive layers and the scenery that blocks them; never layer 0, where
+# held items and the flown drone go to leave it, nor the player's own layer.
+CAPAS_MIRADA = {"Interactivo": 11, "Estatico": 13, "Puerta": 16, "Escalera": 19, "Interactivo_C": 21, "Estatico_F": 22}
+MASCARA_MIRADA = sum(1 << n for n in CAPAS_MIRADA.values())
 
 BOTON = 132          # size of a context button, canvas units
 MARGEN = 56          # distance kept from the screen's edges (inside a phone's safe area)

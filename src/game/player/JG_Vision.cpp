@@ -17,7 +17,10 @@ VG_REGISTER_COMPONENT(JG_Vision);
 void JG_Vision::ActualizarVision(engine::Transform& t) {
   engine::RaycastHit hit;
   IT_Interactivo* visto = nullptr;
-  if (engine::Physics::Raycast(t.position(), t.forward(), distanciaMaxima, static_cast<uint32_t>(layerMask), &hit) &&
+  // Trigger volumes on the gaze's layers count (a duct cover is found by its volume); volumes
+  // elsewhere (zones, sensors) are kept off those layers.
+  if (engine::Physics::Raycast(t.position(), t.forward(), distanciaMaxima, static_cast<uint32_t>(layerMask), &hit,
+                               engine::QueryTriggers::Collide) &&
       hit.collider)
     visto = hit.collider->gameObject()->GetComponent<IT_Interactivo>();
   ElementoEnVista = visto;

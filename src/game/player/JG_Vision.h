@@ -18,7 +18,7 @@ class JG_Vision : public engine::Component {
   engine::Ref<JG_Jugador> jugador;
   /// Length of the gaze ray, metres.
   float distanciaMaxima = 2.5f;
-  /// Layers the gaze ray sees.
+  /// Layers the gaze ray sees, trigger volumes on them included.
   int32_t layerMask = -1;
   /// The object under the gaze, or none.
   engine::Ref<IT_Interactivo> ElementoEnVista;

@@ -14,6 +14,7 @@
 #include "game/player/UI_Conducto.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/input/Input.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/ui/Text.h"
 
@@ -70,6 +71,21 @@ TEST_F(PlayerRoom, TheGazeNamesTheObjectAheadLightsTheHandAndClearsOnAPlainWall)
   EXPECT_TRUE(Find("InterfazJuego/DejarCaer")->activeInHierarchy());
   EXPECT_FALSE(Encendido("InterfazJuego/DejarCaer"));
   EXPECT_FALSE(Encendido("InterfazJuego/Conducto"));
+
+  // A trigger volume off the gaze's layers, between the eye and the box, is looked through.
+  engine::GameObject* zona = engine::GameObject::Create("Zona");
+  zona->transform().SetPosition({0, 1.65f, -1.8f});
+  zona->AddComponent<engine::BoxCollider>()->isTrigger = true;
+  Run(0.1f);
+  EXPECT_EQ(vision->ElementoEnVista.Get(), caja);
+  // On the interactive layer, with an interactive object of its own, the volume is what is seen.
+  zona->SetLayer(11);
+  auto* rejilla = zona->AddComponent<IT_SoloObservar>();
+  rejilla->Nombre = "Rejilla";
+  Run(0.1f);
+  EXPECT_EQ(vision->ElementoEnVista.Get(), rejilla);
+  EXPECT_EQ(vision->TextoNombre->text, "Rejilla");
+  engine::GameObject::Destroy(zona);
 
   Colocar(3.2f, -2.5f, 90);  // an arm's length from the east wall
   Run(0.1f);
