@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 
+#include "common/GeneratorOutput.h"
 #include "Models.h"
 
 namespace fs = std::filesystem;
@@ -18,32 +20,15 @@ namespace {
 // Bumped whenever a recipe changes, so builds rebuild the models.
 constexpr int kVersion = 1;
 
-bool WriteAtomically(const fs::path& path, const std::string& text) {
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out.write(text.data(), static_cast<std::streamsize>(text.size()))) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc > 2 && std::strcmp(argv[2], "--list") != 0)) {
-    std::fprintf(stderr, "usage: modelgen OUTPUT_DIR [--list]\n");
-    return 2;
-  }
-  const fs::path dir = argv[1];
-  const bool list = argc > 2;
+  int exitCode = 0;
+  const std::optional<generator::Output> output = generator::OpenOutput("modelgen", argc, argv, exitCode);
+  if (!output) return exitCode;
+  const fs::path& dir = output->dir;
+  const bool list = output->list;
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "modelgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
-    return 1;
-  }
   const auto start = std::chrono::steady_clock::now();
   size_t triangles = 0;
   for (const PropRecipe& recipe : Recipes()) {
@@ -56,7 +41,7 @@ int main(int argc, char** argv) {
         continue;
       }
       const std::string header = "# " + name + ": written by modelgen. Metres, +Y up, front towards +Z.\n";
-      if (!WriteAtomically(file, mesh->Obj(header))) {
+      if (!generator::WriteAtomically(file, mesh->Obj(header))) {
         std::fprintf(stderr, "modelgen: cannot write %s\n", file.c_str());
         return 1;
       }

@@ -6,30 +6,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/SeededRandom.h"
+
 namespace soundgen {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kRate = 44100;
 
-/// A seeded generator, so every build writes the same files.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Next() {
-    s_ ^= s_ >> 12;
-    s_ ^= s_ << 25;
-    s_ ^= s_ >> 27;
-    return s_ * 2685821657736338717ull;
-  }
-  /// Uniform in [0, 1).
-  float Unit() { return static_cast<float>((Next() >> 40) * (1.0 / 16777216.0)); }
-  /// Uniform in [-1, 1).
-  float Signed() { return Unit() * 2.0f - 1.0f; }
-  float Range(float a, float b) { return a + (b - a) * Unit(); }
-
- private:
-  uint64_t s_;
-};
+using Rng = generator::SeededRandom;
 
 /// Second-order filter (the usual cookbook shapes), re-tunable while it runs.
 class Biquad {

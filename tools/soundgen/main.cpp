@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vorbis/vorbisenc.h>
 #endif
 
+#include "common/GeneratorOutput.h"
 #include "Dsp.h"
 #include "Sounds.h"
 #include "MenuSounds.h"
@@ -117,20 +119,6 @@ std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int se
 }
 #endif
 
-bool WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  // Several build trees may generate into the same folder at once: never leave half a file.
-  fs::path tmp = path;
-  tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
-  {
-    std::ofstream f(tmp, std::ios::binary);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
-
 struct Clip {
   std::string name;
   int channels;
@@ -188,18 +176,12 @@ std::vector<Clip> Catalogue() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: soundgen OUTPUT_DIR [--list]\n");
-    return 2;
-  }
-  const fs::path dir = argv[1];
-  const bool list = argc > 2 && std::strcmp(argv[2], "--list") == 0;
+  int exitCode = 0;
+  const std::optional<generator::Output> output = generator::OpenOutput("soundgen", argc, argv, exitCode);
+  if (!output) return exitCode;
+  const fs::path& dir = output->dir;
+  const bool list = output->list;
   std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "soundgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
-    return 1;
-  }
   int serial = 1;
   size_t total = 0;
   for (const Clip& clip : Catalogue()) {
@@ -220,7 +202,7 @@ int main(int argc, char** argv) {
     // Only one form of each clip may exist, or the loader could pick a stale one.
     for (const char* ext : {".wav", ".ogg"})
       if (clip.name + ext != file) fs::remove(dir / (clip.name + ext), ec);
-    if (!WriteAtomically(dir / file, bytes)) {
+    if (!generator::WriteAtomically(dir / file, bytes)) {
       std::fprintf(stderr, "soundgen: cannot write %s\n", (dir / file).c_str());
       return 1;
     }

@@ -6,28 +6,13 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/SeededRandom.h"
+
 namespace texgen {
 
 constexpr float kPi = 3.14159265358979f;
 
-/// A seeded generator, so every build writes the same files.
-class Rng {
- public:
-  explicit Rng(uint64_t seed) : s_(seed * 0x9E3779B97F4A7C15ull + 1) {}
-  uint64_t Next() {
-    s_ ^= s_ >> 12;
-    s_ ^= s_ << 25;
-    s_ ^= s_ >> 27;
-    return s_ * 2685821657736338717ull;
-  }
-  /// Uniform in [0, 1).
-  float Unit() { return static_cast<float>((Next() >> 40) * (1.0 / 16777216.0)); }
-  float Range(float a, float b) { return a + (b - a) * Unit(); }
-  int Int(int n) { return static_cast<int>(Unit() * n); }
-
- private:
-  uint64_t s_;
-};
+using Rng = generator::SeededRandom;
 
 inline uint32_t Hash(int x, int y, uint32_t seed) {
   uint32_t h = static_cast<uint32_t>(x) * 0x8DA6B343u ^ static_cast<uint32_t>(y) * 0xD8163841u ^ seed * 0xCB1AB31Fu;

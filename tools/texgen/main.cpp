@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 
 #include <stb_image_write.h>
 
+#include "common/GeneratorOutput.h"
 #include "Textures.h"
 
 namespace fs = std::filesystem;
@@ -29,32 +31,14 @@ void AppendBytes(void* context, void* data, int size) {
   out->insert(out->end(), p, p + size);
 }
 
-bool WriteAtomically(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  const fs::path tmp = path.string() + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || (argc > 2 && std::strcmp(argv[2], "--list") != 0)) {
-    std::fprintf(stderr, "usage: texgen OUTPUT_DIR [--list]\n");
-    return 2;
-  }
-  const fs::path dir = argv[1];
-  const bool list = argc > 2;
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    std::fprintf(stderr, "texgen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
-    return 1;
-  }
+  int exitCode = 0;
+  const std::optional<generator::Output> output = generator::OpenOutput("texgen", argc, argv, exitCode);
+  if (!output) return exitCode;
+  const fs::path& dir = output->dir;
+  const bool list = output->list;
   // Each picture is painted and encoded on its own; a few workers share the list. The bytes do
   // not depend on which worker took which picture.
   const std::vector<TextureRecipe>& recipes = Recipes();
@@ -82,7 +66,7 @@ int main(int argc, char** argv) {
   for (std::thread& t : pool) t.join();
   for (size_t i = 0; i < recipes.size(); ++i) {
     const fs::path file = dir / (recipes[i].name + ".png");
-    if (results[i].png.empty() || !WriteAtomically(file, results[i].png)) {
+    if (results[i].png.empty() || !generator::WriteAtomically(file, results[i].png)) {
       std::fprintf(stderr, "texgen: cannot write %s\n", file.c_str());
       return 1;
     }
