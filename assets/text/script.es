@@ -227,6 +227,372 @@
    "line": [
     "Cerrar"
    ]
+  },
+  {
+   "key": "botondeoro-d",
+   "line": [
+    "Un botón dorado en la pared. Al pulsarlo no pasa nada."
+   ]
+  },
+  {
+   "key": "botondeoro-n",
+   "line": [
+    "Botón de oro"
+   ]
+  },
+  {
+   "key": "cartucho-n",
+   "line": [
+    "Cartucho"
+   ]
+  },
+  {
+   "key": "conducto-n",
+   "line": [
+    "Conducto de ventilación"
+   ]
+  },
+  {
+   "key": "conductobunker-tapabunker1-n",
+   "line": [
+    "Compuerta del búnker"
+   ]
+  },
+  {
+   "key": "conductobunker-tapabunker2-d",
+   "line": [
+    "Está sellada desde el otro lado. Por aquí no se sale."
+   ]
+  },
+  {
+   "key": "conductobunker-tapabunker2-n",
+   "line": [
+    "Compuerta sellada"
+   ]
+  },
+  {
+   "key": "escondite-d",
+   "line": [
+    "¡Ahora no! Me está viendo."
+   ]
+  },
+  {
+   "key": "escondite-n",
+   "line": [
+    "Escondite"
+   ]
+  },
+  {
+   "key": "gorro-vesko-d",
+   "line": [
+    "Un gorro polvoriento. Alguien lo dejó aquí hace mucho tiempo."
+   ]
+  },
+  {
+   "key": "gorro-vesko-n",
+   "line": [
+    "Gorro viejo"
+   ]
+  },
+  {
+   "key": "it-elementos-bateria-n",
+   "line": [
+    "Batería"
+   ]
+  },
+  {
+   "key": "it-elementos-casete1-2-3-4-5-6y7-n",
+   "line": [
+    "Casete"
+   ]
+  },
+  {
+   "key": "it-elementos-celular-n",
+   "line": [
+    "Celular"
+   ]
+  },
+  {
+   "key": "it-elementos-cruz1y2-n",
+   "line": [
+    "Cruz"
+   ]
+  },
+  {
+   "key": "it-elementos-drdron-n",
+   "line": [
+    "Dron"
+   ]
+  },
+  {
+   "key": "it-elementos-llavehabitacion1-n",
+   "line": [
+    "Llave pequeña"
+   ]
+  },
+  {
+   "key": "it-elementos-trozoouija1-2-3y4-n",
+   "line": [
+    "Trozo de tablero"
+   ]
+  },
+  {
+   "key": "it-llavecobertizo-llavecobertizo-n",
+   "line": [
+    "Llave del cobertizo"
+   ]
+  },
+  {
+   "key": "palanca-d",
+   "line": [
+    "Le falta energía. Quizás con una batería..."
+   ]
+  },
+  {
+   "key": "palanca-n",
+   "line": [
+    "Palanca"
+   ]
+  },
+  {
+   "key": "palaparatumba-n",
+   "line": [
+    "Pala"
+   ]
+  },
+  {
+   "key": "peluche-n",
+   "line": [
+    "Peluche"
+   ]
+  },
+  {
+   "key": "puerta-cobertizo",
+   "line": [
+    "El cobertizo está cerrado con llave."
+   ]
+  },
+  {
+   "key": "puerta-jardin-malograda-d",
+   "line": [
+    "Alguien clavó tablones en esta puerta. No se puede abrir."
+   ]
+  },
+  {
+   "key": "puerta-tejido",
+   "line": [
+    "La reja no cede. Debe de abrirse desde algún otro lugar."
+   ]
+  },
+  {
+   "key": "pz1-lallamada-contenido-cajafuerte-botondiamante-nombre",
+   "line": [
+    "Botón de diamante"
+   ]
+  },
+  {
+   "key": "pz1-lallamada-contenido-cajafuerte-tapa-d",
+   "line": [
+    "Está cerrada. Necesito algo para abrirla."
+   ]
+  },
+  {
+   "key": "pz1-lallamada-contenido-cajafuerte-tapa-nombre",
+   "line": [
+    "Caja fuerte"
+   ]
+  },
+  {
+   "key": "pz1-lallamada-contenido-telefono-observacion-d",
+   "line": [
+    "Un teléfono antiguo. Todavía tiene línea."
+   ]
+  },
+  {
+   "key": "pz1-lallamada-contenido-telefono-observacion-nombre",
+   "line": [
+    "Teléfono"
+   ]
+  },
+  {
+   "key": "pz1-lallamada-pz1puerta",
+   "line": [
+    "Tiene una cerradura con un teclado. Necesito el código."
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-cofre-cabra-nombre",
+   "line": [
+    "Cabeza de cabra"
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-cofre-tapa-d",
+   "line": [
+    "El baúl está cerrado. Tiene dos cerraduras."
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-cofre-tapa-nombre",
+   "line": [
+    "Baúl"
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-espejo1y2-nombre",
+   "line": [
+    "Espejo"
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-espejo1y2-observacion1",
+   "line": [
+    "Mi reflejo parece moverse un poco tarde... Quizás con una cruz."
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-espejo1y2-observacion2",
+   "line": [
+    "Esta cruz no es de este espejo."
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-espejo1y2-observacion3",
+   "line": [
+    "Ya no hay nada detrás de este espejo."
+   ]
+  },
+  {
+   "key": "pz2-invocacion-contenido-llave1y2-nombre",
+   "line": [
+    "Llave antigua"
+   ]
+  },
+  {
+   "key": "pz3-eldeseo-contenido-maquina-d",
+   "line": [
+    "Necesito una moneda para jugar."
+   ]
+  },
+  {
+   "key": "pz3-eldeseo-contenido-maquina-nombre",
+   "line": [
+    "Máquina de peluches"
+   ]
+  },
+  {
+   "key": "pz3-eldeseo-contenido-maquina1-gamemachine1-2-3y4-nombre",
+   "line": [
+    "Máquina de juegos"
+   ]
+  },
+  {
+   "key": "pz3-eldeseo-pz3puerta-caja-caja-d",
+   "line": [
+    "Hay una ranura con forma de peluche. Algo debe ir aquí."
+   ]
+  },
+  {
+   "key": "pz4-laouija-pz4puerta-contenido-ouija-d",
+   "line": [
+    "Le faltan trozos al tablero."
+   ]
+  },
+  {
+   "key": "pz4-laouija-pz4puerta-contenido-ouija-nombre",
+   "line": [
+    "Tablero ouija"
+   ]
+  },
+  {
+   "key": "pz5-eldron-contenido-cajaarma-escopeta-n",
+   "line": [
+    "Escopeta"
+   ]
+  },
+  {
+   "key": "pz5-eldron-contenido-cajaarma-tapa-d",
+   "line": [
+    "El estuche está cerrado con llave."
+   ]
+  },
+  {
+   "key": "pz5-eldron-contenido-cajaarma-tapa-n",
+   "line": [
+    "Estuche"
+   ]
+  },
+  {
+   "key": "pz5-eldron-pz5puerta-candadobase-candado-d",
+   "line": [
+    "El candado está muy alto. No llego con la mano."
+   ]
+  },
+  {
+   "key": "pz6-elhueso-contenido-huesotumba-n",
+   "line": [
+    "Hueso"
+   ]
+  },
+  {
+   "key": "pz6-elhueso-pz6sarcofago-caja-tapa-d",
+   "line": [
+    "La tapa pesa demasiado. Algo falta dentro."
+   ]
+  },
+  {
+   "key": "pz6-elhueso-pz6sarcofago-caja-tapa-n",
+   "line": [
+    "Sarcófago"
+   ]
+  },
+  {
+   "key": "random-botella-n",
+   "line": [
+    "Botella"
+   ]
+  },
+  {
+   "key": "random-jarron-n",
+   "line": [
+    "Jarrón"
+   ]
+  },
+  {
+   "key": "random-plato-n",
+   "line": [
+    "Plato"
+   ]
+  },
+  {
+   "key": "sc-morir",
+   "line": [
+    "FIN DEL JUEGO"
+   ]
+  },
+  {
+   "key": "tumba-d",
+   "line": [
+    "La tierra está removida. Necesito algo para cavar."
+   ]
+  },
+  {
+   "key": "tumba-n",
+   "line": [
+    "Tumba"
+   ]
+  },
+  {
+   "key": "ventana-sotano-d",
+   "line": [
+    "Tiene barrotes. Por aquí no puedo salir."
+   ]
+  },
+  {
+   "key": "ventana-sotano-n",
+   "line": [
+    "Ventana"
+   ]
   }
  ]
 }

@@ -30,6 +30,10 @@ def build(modules=None, plan=None):
     scene = Scene("EscenaJuego")
     for m in modules or MODULES:
         m.build(scene, plan)
+    # A module that wires objects of other modules does it once every module has built its own.
+    for m in modules or MODULES:
+        if hasattr(m, "finish"):
+            m.finish(scene, plan)
     checks.run(scene, plan)
     return scene
 

@@ -143,6 +143,15 @@ std::vector<Clip> Catalogue() {
   mono("puerta_golpe_1", [] { return Slam(16, 1.0f); });
   mono("puerta_golpe_2", [] { return Slam(17, 1.4f); });
   mono("puerta_cerrada", [] { return LockedRattle(18); });
+  mono("puerta_metal_abrir", [] {
+    std::vector<float> s = Creak(19, 1.4f, 120, 420, 0.8f, true);
+    MixInto(s, MetalHit(20, 0.7f), 0);
+    Normalise(s, 0.9f);
+    return s;
+  });
+  // Furniture and things in the hand.
+  mono("cajon_abriendose", [] { return Creak(21, 0.5f, 20, 45, 1.5f, false); });
+  mono("agarrarObjeto_1", [] { return Footstep(22, 0.6f); });
   // Floors and steps.
   for (int i = 1; i <= 4; ++i)
     mono("piso_cruje_" + std::to_string(i), [i] { return Creak(100 + i, 0.6f + 0.25f * i, 18 + 4 * i, 55 + 10 * i, 1.8f, false); });

@@ -61,8 +61,10 @@ TEST_F(DollHouse, PatrolChaseAndAlertFollowTheDifficultyTable) {
     const double desde = engine::Time::time();
     ASSERT_TRUE(test::RunUntil(engine(), 20, [&] { return doll_->estadoActual == Estados::Patrulla; }));
     EXPECT_NEAR(engine::Time::time() - desde, c.alerta, 1.5 / 60);
-    // A noise far across the house sends it running there.
-    doll_->Ruido({6.0f, -3.2f, 6.0f}, EN_Enemigo::EventoEspecial::Nulo);
+    // A noise far across the house sends it running there: the basement, or the upper floor when
+    // the patrol happened to end in the basement.
+    const engine::Vec3 sotano{6.0f, -3.2f, 6.0f}, plantaAlta{15.5f, 3.2f, 6.0f};
+    doll_->Ruido(glm::distance(DollAt(), sotano) > 10.0f ? sotano : plantaAlta, EN_Enemigo::EventoEspecial::Nulo);
     EXPECT_EQ(doll_->estadoActual, Estados::Persecucion);
     EXPECT_NEAR(ritmo(6, Estados::Persecucion), c.persecucion, 0.03f);
   }
@@ -176,11 +178,19 @@ TEST_F(DollHouse, AnUnreachableRoutePointIsSkippedByName) {
   for (size_t k = 1; k < r.puntosSeleccionados.size(); ++k)
     r.puntosSeleccionados[k]->transform().SetPosition({12.0f, 9.0f, 9.0f});
   test::LogCapture log;
-  doll_->ContinuarPatrullando();
-  ASSERT_TRUE(test::RunUntil(engine(), 60, [&] { return doll_->estadoActual == Estados::Alerta; }));
-  EXPECT_LT(Horizontal(DollAt(), r.puntosSeleccionados[0]->transform().position()), 1.0f);
-  const std::string unNombre = r.puntosSeleccionados[1]->Path();
-  EXPECT_TRUE(log.HasError("cannot reach route point '" + unNombre + "'"));
+  // The patrol picks its next point at random, so it may go straight to the reachable one: it
+  // patrols again until it has met a lifted one, and always ends at the reachable point.
+  auto saltado = [&] {
+    for (size_t k = 1; k < r.puntosSeleccionados.size(); ++k)
+      if (log.HasError("cannot reach route point '" + r.puntosSeleccionados[k]->Path() + "'")) return true;
+    return false;
+  };
+  for (int vuelta = 0; vuelta < 4 && !saltado(); ++vuelta) {
+    doll_->ContinuarPatrullando();
+    ASSERT_TRUE(test::RunUntil(engine(), 60, [&] { return doll_->estadoActual == Estados::Alerta; }));
+    EXPECT_LT(Horizontal(DollAt(), r.puntosSeleccionados[0]->transform().position()), 1.0f);
+  }
+  EXPECT_TRUE(saltado());
 }
 
 namespace {

@@ -36,6 +36,8 @@ DOORWAYS = {
 NAMES = {"PuertaJardin": "PuertaMalograda"}
 
 LEAF_W, LEAF_H, LEAF_T = 0.9, 2.05, 0.05
+# How far a drawer slides out of its chest (of its 0.45 m depth).
+DRAWER_TRAVEL = 0.32
 
 
 def leaf_components(width, height, thick, mat, mesh="puerta"):
@@ -46,6 +48,14 @@ def leaf_components(width, height, thick, mat, mesh="puerta"):
                          {"type": "MeshRenderer", "material": mat}])] if mesh == "puerta" else \
         [obj("Hoja", position=(width / 2, height / 2, 0), scale=(width, height, thick),
              components=[{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": mat}])]
+
+
+def door_component(open_yaw_deg, open_at_start=False, sound="Madera", enemy=True, **extra):
+    """The door's behaviour: closed at local yaw 0, open at `open_yaw_deg` about its local y."""
+    c = {"type": "IT_Puerta", "eje": "Y", "grados": abs(open_yaw_deg), "positivo": open_yaw_deg > 0,
+         "abiertaPorDefecto": open_at_start, "tipoDeSonido": sound, "interaccionaConEnemigo": enemy}
+    c.update(extra)
+    return c
 
 
 def open_yaw(axis, side):
@@ -83,8 +93,16 @@ def doorway_door(scene, plan, o, side, is_open, kind):
     if not is_open:
         comps.append({"type": "NavMeshObstacle", "shape": "Box", "center": [width / 2, 1.0, 0],
                       "size": [width + 0.1, 2.0, 0.4], "carving": True})
-    door = obj(name, rotation=(0, open_yaw(o.axis, side) if is_open else 0, 0), layer="Interactivo", tag="Puerta",
-               components=comps, children=kids)
+    yaw = open_yaw(o.axis, side)
+    puerta = door_component(yaw, open_at_start=is_open, sound="Tejido" if kind == "tejido" else "Madera")
+    if kind == "malograda":
+        # Nailed shut; the doll lifts the block at the hardest difficulties and then opens it.
+        puerta["bloqueada"] = True
+    if kind == "tejido":
+        # Only the lever opens it.
+        puerta.update({"bloqueada": True, "interaccionaConEnemigo": False})
+    comps.append(puerta)
+    door = obj(name, layer="Interactivo", tag="Puerta", components=comps, children=kids)
     scene.claim(name, "a door")
     scene.ref(door)
     scene.add("Puertas/%s" % o.storey, obj("Marco" + name, position=hinge, rotation=(0, frame_yaw, 0), children=[door]))
@@ -101,7 +119,9 @@ def shed_door(scene):
     mat["tiling"] = [1, 1]
     cols, kids = leaf_components(w, h, LEAF_T, mat)
     comps = cols + [{"type": "NavMeshObstacle", "shape": "Box", "center": [w / 2, 1.0, 0], "size": [w + 0.1, 2.0, 0.4],
-                     "carving": True}]
+                     "carving": True},
+                    # It swings out of the shed; its key is wired by the items module.
+                    door_component(-90.0, cerradaConLlave=True)]
     door = obj("PuertaCobertizo", layer="Interactivo", tag="Puerta", components=comps, children=kids,
                comment="Locked; the shed key opens it.")
     scene.claim("PuertaCobertizo", "a door")
@@ -119,7 +139,11 @@ def drawers(scene):
         for i, dx in enumerate((-0.24, 0.24)):
             local = (dx, 0.64, d / 2 - cd / 2 + 0.03)
             dname = "Cajon%s%d" % (name.replace("Comoda", ""), i + 1)
-            drawer = prop(dname, "cajon", local, 0, layer="Interactivo")
+            drawer = prop(dname, "cajon", local, 0, layer="Interactivo", collider=False)
+            # Only the front is solid: closed, it is all the gaze can meet; open, the gaze reaches
+            # over it to what lies inside.
+            drawer["components"] += [box_collider((cw, ch, 0.04), (0, ch / 2, cd / 2 - 0.02), walkable=False),
+                                     {"type": "IT_Cajon", "eje": "Z", "recorrido": DRAWER_TRAVEL, "positivo": True}]
             scene.claim(dname, "a drawer")
             scene.ref(drawer)
             comoda.setdefault("children", []).append(drawer)
@@ -134,13 +158,34 @@ def cupboard_doors(scene):
             dname = "Puerta" + name
             mat = tex("veta_madera", w, h, color=(0.5, 0.36, 0.27))
             cols, kids = leaf_components(w - 0.04, h - 0.06, 0.03, mat, mesh="box")
+            # The leaf runs from its hinge along +x and swings out towards the front (+z).
             door = obj(dname, position=(-w / 2 + 0.02, 0.03, d / 2 + 0.02), layer="Interactivo", tag="Puerta",
-                       components=cols, children=kids)
+                       components=cols + [door_component(-100.0, enemy=False)], children=kids)
+            hollow(body, dims)
             scene.claim(dname, "a cupboard door")
             scene.ref(door)
             body["children"].append(door)
             scene.doors[dname] = door
             scene.cupboards[name] = (body, base, yaw, dims, dname)
+
+
+def hollow(body, dims):
+    """Replaces a cupboard body's solid box by its back, sides, top and bottom (2 cm boards)."""
+    w, d, h = dims
+    t = 0.02
+    boards = [((w, h, t), (0, h / 2, -d / 2 + t / 2)),                   # back
+              ((t, h, d), (-w / 2 + t / 2, h / 2, 0)), ((t, h, d), (w / 2 - t / 2, h / 2, 0)),  # sides
+              ((w, t, d), (0, h - t / 2, 0)), ((w, t, d), (0, t / 2, 0))]  # top, bottom
+    body["components"] = [c for c in body["components"] if c["type"] != "BoxCollider"] + \
+        [box_collider(size, center, walkable=False) for size, center in boards]
+    # The look follows: the solid block and its dark front give way to the same boards.
+    kids = body.get("children", [])
+    cuerpo = next(c for c in kids if c["name"] == "Cuerpo")
+    mat = next(c["material"] for c in cuerpo["components"] if c["type"] == "MeshRenderer")
+    body["children"] = [obj("Tabla%d" % (i + 1), position=center, scale=size,
+                            components=[{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": mat}])
+                        for i, (size, center) in enumerate(boards)] + \
+        [c for c in kids if c["name"] not in ("Cuerpo", "Frente")]
 
 
 def find(scene, name):

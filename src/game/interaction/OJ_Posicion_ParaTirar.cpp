@@ -1,0 +1,3 @@
+#include "game/interaction/OJ_Posicion_ParaTirar.h"
+
+VG_REGISTER_COMPONENT(OJ_Posicion_ParaTirar);
