@@ -7,8 +7,8 @@ west, east and north; the front garden beyond the final door is outside the fenc
 """
 from .layout import Layout, STOREY
 
-# Door openings are 2.3 m high for now; the player's capsule is 1.8 m.
-DOOR_TOP = 2.3
+# Door openings are 2.1 m high; the player's capsule is 1.8 m.
+DOOR_TOP = 2.1
 DOOR_W = 1.0
 WINDOW = (0.9, 2.1)
 DUCT_TOP = 1.2

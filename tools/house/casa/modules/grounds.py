@@ -123,7 +123,16 @@ def bunker(scene):
 
 
 def moon(scene):
-    scene.add("Jardin", light("Luna", (10, 30, 10), (0.42, 0.5, 0.78), 0.28, kind="Directional", rotation=(38, -35, 0)))
+    scene.add("Jardin", light("Luna", (10, 30, 10), (0.45, 0.55, 0.85), 0.55, kind="Directional", rotation=(38, -35, 0)))
+    # Old lamp posts along the garden paths: pools of light the way a player crosses the dark.
+    pole = tex("metal", 0.2, 3.0, color=(0.2, 0.2, 0.22))
+    for i, (x, z) in enumerate(((-3.0, 20.0), (-1.0, 33.8), (12.0, 34.2), (22.8, 27.0), (30.6, 34.0))):
+        lamp = light("Luz", (0, 2.9, 0), (0.75, 0.8, 1.0), 0.9, range_=9)
+        lamp["children"] = [obj("Farol", scale=(0.28, 0.3, 0.28), components=[
+            {"type": "MeshFilter", "mesh": "sphere"}, {"type": "MeshRenderer", "material": material((0.85, 0.9, 1.0), shader="Unlit")}])]
+        scene.add("Jardin/Farolas", obj("Farola%d" % (i + 1), position=(x, 0, z), layer="Estatico",
+                                        components=[box_collider((0.2, 3.0, 0.2), (0, 1.5, 0), walkable=False)],
+                                        children=[box("Poste", (0, 1.4, 0), (0.12, 2.8, 0.12), pole, collider=False), lamp]))
     # A lamp over the back door and one by the garden door, so the way out reads at night.
     scene.add("Jardin", light("FarolTrasero", (-0.8, 2.6, 4.5), (1.0, 0.7, 0.4), 0.7, range_=7))
     scene.add("Jardin", light("FarolJardin", (22.0, 2.6, 18.9), (1.0, 0.7, 0.4), 0.7, range_=7))

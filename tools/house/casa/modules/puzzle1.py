@@ -50,8 +50,7 @@ def build(scene, plan):
                 components=[box_collider((0.08, 0.08, 0.08)), {"type": "Rigidbody", "isKinematic": True}],
                 children=[obj("Modelo", scale=(0.07, 0.07, 0.07), rotation=(45, 0, 45),
                               components=[{"type": "MeshFilter", "mesh": "box"},
-                                          {"type": "MeshRenderer", "material": material((0.6, 0.85, 1.0), gloss=1.0,
-                                                                                        emission=(0.1, 0.2, 0.3))}])])
+                                          {"type": "MeshRenderer", "material": material((0.6, 0.85, 1.0), shader="Unlit")}])])
     tapa = obj("Tapa", position=(-0.22, 0.05, 0.26), layer="Interactivo",
                components=[box_collider((0.44, 0.5, 0.03), (0.22, 0.25, 0))])
     from ..props import prop

@@ -53,6 +53,6 @@ def build(scene, plan):
                                    {"type": "MeshRenderer", "material": material((0.85, 0.7, 0.3), gloss=0.9)}])]))
     luz = obj("Luz", position=(0.33, 0.8, 0.08), scale=(0.08, 0.08, 0.02),
               components=[{"type": "MeshFilter", "mesh": "sphere"},
-                          {"type": "MeshRenderer", "material": material((0.9, 0.9, 0.9), emission=(0.3, 0.3, 0.3))}])
+                          {"type": "MeshRenderer", "material": material((0.9, 0.9, 0.85), shader="Unlit")}])
     C.cabinet(scene, 3, "PuertaPuzle3", [], door_children=[luz],
               body_children=[point("PosicionPeluche", (0, 0.25, 0))])

@@ -52,8 +52,18 @@ def build(scene, plan):
         if r.light:
             cx, cz = r.rect.center()
             w, d = r.rect.x1 - r.rect.x0, r.rect.z1 - r.rect.z0
-            scene.add(group, light("Lampara", (cx, y + r.height - SLAB - 0.45, cz), r.light_color, r.light_intensity,
-                                   range_=max(w, d) * 0.8 + 1.5))
+            # A ceiling lamp: a glowing shade under the ceiling and its light a little below it.
+            top = y + r.height - SLAB
+            lamp = light("Lampara", (cx, top - 0.75, cz), r.light_color, r.light_intensity * 1.15,
+                         range_=max(w, d) * 0.7 + 1.0)
+            glow = [c * 0.9 for c in r.light_color]
+            lamp["children"] = [obj("Cable", position=(0, 0.45, 0), scale=(0.015, 0.3, 0.015),
+                                    components=[{"type": "MeshFilter", "mesh": "cylinder"},
+                                                {"type": "MeshRenderer", "material": material((0.05, 0.05, 0.05))}]),
+                                obj("Tulipa", position=(0, 0.12, 0), scale=(0.34, 0.16, 0.34),
+                                    components=[{"type": "MeshFilter", "mesh": "sphere"},
+                                                {"type": "MeshRenderer", "material": material(glow, shader="Unlit")}])]
+            scene.add(group, lamp)
     for storey in plan.facade_storeys:
         scene.add("Casa/%s/Fachada" % storey, *plan.build_facade(storey))
     for o in plan.openings:
