@@ -197,13 +197,17 @@ void PhysicsBodies::SwitchTrigger(Collider* c) {
 
 // ---------------------------------------------------------------- colliders
 
+void PhysicsBodies::Enlist(PhysicsObjectInfo& r, const Component& c) {
+  r.world = &owner_;
+  r.contacts = &contacts_;
+  r.object = c.gameObject();
+}
+
 void PhysicsBodies::AddCollider(Collider* c) {
   if (c->world_ == &owner_) return;
   ColliderRecord* r = colliders.Add();
-  r->world = &owner_;
-  r->contacts = &contacts_;
+  Enlist(*r, *c);
   r->collider = c;
-  r->object = c->gameObject();
   c->world_ = &owner_;
   c->record_ = r;
   MarkColliderDirty(c);
@@ -291,10 +295,8 @@ void PhysicsBodies::AttachCollider(Collider* c) {
 void PhysicsBodies::AddBody(Rigidbody* b) {
   if (b->world_ == &owner_) return;
   BodyRecord* r = bodies.Add();
-  r->world = &owner_;
-  r->contacts = &contacts_;
+  Enlist(*r, *b);
   r->rigidbody = b;
-  r->object = b->gameObject();
   b->world_ = &owner_;
   b->record_ = r;
   MarkBodyDirty(b);

@@ -18,6 +18,7 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class Component;
 class ContactTracker;
 class PhysicsWorld;
 class Rigidbody;
@@ -84,6 +85,8 @@ class PhysicsBodies {
   std::vector<SpringJoint*> joints;
 
  private:
+  /// A new record's ties to this world and to its component's object.
+  void Enlist(PhysicsObjectInfo& r, const Component& c);
   void DetachCollider(ColliderRecord* r);
   void AttachCollider(Collider* c);
   void BuildBody(Rigidbody* b);

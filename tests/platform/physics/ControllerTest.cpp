@@ -24,6 +24,13 @@ class ControllerTest : public PhysicsTest {
     return c;
   }
   Vec3 Feet(FirstPersonController* c) { return c->transform().position(); }
+  /// A long slab tilted about x by `degrees`, its lower edge buried at z = 2, rising towards +z.
+  void Ramp(float degrees) {
+    const float a = glm::radians(degrees);
+    GameObject* ramp = Box("Ramp", {0, 0, 0}, {3, 0.2f, 8});
+    ramp->transform().SetRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
+    ramp->transform().SetPosition(Vec3(0, std::sin(a) * 4 - 0.1f, 2 + std::cos(a) * 4));
+  }
 };
 
 struct Obstacle {
@@ -118,11 +125,7 @@ class Slopes : public ControllerTest, public ::testing::WithParamInterface<Slope
 
 TEST_P(Slopes, WalksUpGentleSlopesAndNotSteepOnes) {
   Floor();
-  const float a = glm::radians(GetParam().degrees);
-  // A long slab tilted about x, its lower edge buried at z = 2.
-  GameObject* ramp = Box("Ramp", {0, 0, 0}, {3, 0.2f, 8});
-  ramp->transform().SetRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
-  ramp->transform().SetPosition(Vec3(0, std::sin(a) * 4 - 0.1f, 2 + std::cos(a) * 4));
+  Ramp(GetParam().degrees);
   FirstPersonController* c = Player({0, 0, 0});
   Input::firstPerson().move = {0, 1};
   Run(3.0f);
@@ -141,11 +144,8 @@ class SteepGround : public ControllerTest, public ::testing::WithParamInterface<
 
 TEST_P(SteepGround, SlidesDownToTheFootUnderGravity) {
   Floor();
+  Ramp(GetParam().degrees);
   const float a = glm::radians(GetParam().degrees);
-  // The same tilted slab as above, its lower edge buried at z = 2, rising towards +z.
-  GameObject* ramp = Box("Ramp", {0, 0, 0}, {3, 0.2f, 8});
-  ramp->transform().SetRotation(glm::angleAxis(-a, Vec3(1, 0, 0)));
-  ramp->transform().SetPosition(Vec3(0, std::sin(a) * 4 - 0.1f, 2 + std::cos(a) * 4));
   // Dropped onto the face where it stands 2.5 m high, a little above it.
   const float zFace = 2 + 2.5f / std::tan(a);
   FirstPersonController* c = Player({0, 2.5f + 0.3f / std::cos(a), zFace});
