@@ -313,6 +313,7 @@ void PhysicsBodies::RemoveBody(Rigidbody* b) {
       WakeAround(r->body.get());
     }
     RemoveFromWorld(r);
+    ForgetMotion(r);
     for (Collider* p : r->parts) {
       if (p->record_) {
         p->record_->part = nullptr;
@@ -381,6 +382,7 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
     if (b->angularVelocityField_ == b->mirroredAngularVelocity_) angular = r->body->getAngularVelocity();
     wasSleeping = r->body->getActivationState() == ISLAND_SLEEPING;
     RemoveFromWorld(r);
+    ForgetMotion(r);
     r->body.reset();
   }
   r->compound.reset();
@@ -436,6 +438,10 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
   if (!r->dynamic) {
     r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     r->body->setActivationState(DISABLE_DEACTIVATION);
+  } else {
+    r->motion.record = r;
+    r->motion.moved = &moved;
+    r->body->setMotionState(&r->motion);
   }
   if (r->parts.empty()) {
     r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
@@ -451,8 +457,15 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
   r->syncedVersion = go->transform().version();
   AddToWorld(r);
   if (r->dynamic && wasSleeping && linear.isZero() && angular.isZero()) r->body->setActivationState(ISLAND_SLEEPING);
-  if (r->dynamic) b->MirrorVelocities();
-  r->awake = r->dynamic;
+  if (r->dynamic) {
+    b->MirrorVelocities();
+    awake.push_back(r);  // so that falling asleep at once still reaches the fields
+  }
+}
+
+void PhysicsBodies::ForgetMotion(BodyRecord* r) {
+  moved.erase(std::remove(moved.begin(), moved.end(), r), moved.end());
+  awake.erase(std::remove(awake.begin(), awake.end(), r), awake.end());
 }
 
 // ---------------------------------------------------------------- joints and scenes

@@ -83,6 +83,10 @@ class PhysicsBodies {
   RecordList<ColliderRecord> colliders;
   RecordList<BodyRecord> bodies;
   std::vector<SpringJoint*> joints;
+  /// Simulated bodies Bullet moved in the step just taken (their motion states said so), and
+  /// those the write-back before it copied out: one that drops out has fallen asleep.
+  std::vector<BodyRecord*> moved;
+  std::vector<BodyRecord*> awake;
 
  private:
   /// A new record's ties to this world and to its component's object.
@@ -90,6 +94,8 @@ class PhysicsBodies {
   void DetachCollider(ColliderRecord* r);
   void AttachCollider(Collider* c);
   void BuildBody(Rigidbody* b);
+  /// Takes a body record out of the lists of moved and awake bodies (it is going or changing).
+  void ForgetMotion(BodyRecord* r);
 
   /// Bullet's broadphase asks it whether two objects may pair at all.
   struct PairFilter;

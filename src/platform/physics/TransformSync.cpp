@@ -131,19 +131,10 @@ void TransformSync::SyncBodies() {
 }
 
 void TransformSync::WriteBack() {
-  auto& list = bodies_.bodies;
-  for (size_t i = 0; i < list.slotCount(); ++i) {
-    BodyRecord* r = list[i];
-    if (!r || !r->dynamic || !r->body) continue;
-    Rigidbody* b = r->rigidbody;
-    if (!r->body->isActive()) {
-      // Fallen asleep in this step: Bullet stopped it, and the fields say so once.
-      if (r->awake) b->MirrorVelocities();
-      r->awake = false;
-      continue;
-    }
-    r->awake = true;
-    b->MirrorVelocities();
+  ++step_;
+  for (BodyRecord* r : bodies_.moved) {
+    r->writtenStep = step_;
+    r->rigidbody->MirrorVelocities();
     const btTransform& pose = r->body->getWorldTransform();
     Transform& tr = r->object->transform();
     tr.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
@@ -152,6 +143,11 @@ void TransformSync::WriteBack() {
     for (Collider* p : r->parts)
       if (p->record_) p->record_->syncedVersion = p->gameObject()->transform().version();
   }
+  // Fallen asleep in this step: Bullet stopped it, and the fields say so once.
+  for (BodyRecord* r : bodies_.awake)
+    if (r->writtenStep != step_) r->rigidbody->MirrorVelocities();
+  bodies_.awake.swap(bodies_.moved);
+  bodies_.moved.clear();
 }
 
 }  // namespace engine

@@ -2,13 +2,15 @@
 // simulated bodies where Bullet moved them after a step; private to the physics module.
 #pragma once
 
+#include <cstdint>
+
 namespace engine {
 
 class PhysicsBodies;
 
 /// In: every record compares its object's transform version with the one it last synced, and
 /// its component's fields with the ones it was built with; only what differs is copied or
-/// rebuilt. Out: only bodies Bullet reports awake are written back.
+/// rebuilt. Out: only the bodies Bullet moved in the step are written back.
 class TransformSync {
  public:
   explicit TransformSync(PhysicsBodies& bodies) : bodies_(bodies) {}
@@ -23,6 +25,7 @@ class TransformSync {
   void SyncBodies();
 
   PhysicsBodies& bodies_;
+  uint64_t step_ = 0;
 };
 
 }  // namespace engine

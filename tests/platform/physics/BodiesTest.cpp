@@ -257,6 +257,35 @@ TEST_F(Bodies, ConstraintsGravityAndVelocities) {
   EXPECT_GT(o->transform().position().x, 0.3f);
 }
 
+TEST_F(Bodies, BodyRebuiltInFlightIsStillWrittenBack) {
+  // Only bodies Bullet moved are copied out: a body rebuilt while it falls (its mass written,
+  // a part added) must still be among them, and its fields must say so when it falls asleep.
+  Floor();
+  GameObject* box = Box("Box", {0, 4, 0}, {0.5f, 0.5f, 0.5f}, 1.0f);
+  auto* body = box->GetComponent<Rigidbody>();
+  Run(0.25f);
+  const float afterFirst = box->transform().position().y;
+  EXPECT_LT(afterFirst, 3.8f);
+
+  SetField(body, "mass", 3.0f);
+  Run(0.25f);
+  const float afterMass = box->transform().position().y;
+  EXPECT_LT(afterMass, afterFirst - 0.5f);
+  EXPECT_LT(body->velocity().y, -3.0f);
+  EXPECT_EQ(VecOf(GetField(body, "velocity")), body->velocity());
+
+  GameObject* lid = GameObject::Create("Lid");
+  lid->transform().SetParent(&box->transform(), false);
+  lid->transform().SetLocalPosition({0, 0.3f, 0});
+  lid->AddComponent<BoxCollider>()->size = {0.5f, 0.1f, 0.5f};
+  Run(0.1f);
+  EXPECT_LT(box->transform().position().y, afterMass - 0.2f);
+
+  ASSERT_TRUE(RunUntil(6.0f, [&] { return body->IsSleeping(); })) << "never settled";
+  EXPECT_NEAR(box->transform().position().y, 0.25f, 0.03f);
+  EXPECT_LT(glm::length(VecOf(GetField(body, "velocity"))), 0.05f);
+}
+
 TEST_F(Bodies, SpringHoldsABodyBelowItsAnchor) {
   GameObject* weight = Box("Weight", {1, 4, 0}, {0.2f, 0.2f, 0.2f}, 1.0f);
   weight->GetComponent<Rigidbody>()->drag = 0.5f;
