@@ -438,10 +438,6 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
   if (!r->dynamic) {
     r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
     r->body->setActivationState(DISABLE_DEACTIVATION);
-  } else {
-    r->motion.record = r;
-    r->motion.moved = &moved;
-    r->body->setMotionState(&r->motion);
   }
   if (r->parts.empty()) {
     r->body->setCollisionFlags(r->body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);

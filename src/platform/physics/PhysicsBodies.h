@@ -83,8 +83,8 @@ class PhysicsBodies {
   RecordList<ColliderRecord> colliders;
   RecordList<BodyRecord> bodies;
   std::vector<SpringJoint*> joints;
-  /// Simulated bodies Bullet moved in the step just taken (their motion states said so), and
-  /// those the write-back before it copied out: one that drops out has fallen asleep.
+  /// Simulated bodies Bullet moved in the step just taken (the world lists them as it ends the
+  /// step), and those the write-back before it copied out: one that drops out has fallen asleep.
   std::vector<BodyRecord*> moved;
   std::vector<BodyRecord*> awake;
 

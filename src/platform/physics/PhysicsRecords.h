@@ -48,17 +48,6 @@ struct ColliderRecord final : PhysicsObjectInfo {
   Collider* ColliderAt(int) const override { return collider; }
 };
 
-struct BodyRecord;
-
-/// Bullet hands each awake simulated body's pose to its motion state at the end of a step; this
-/// one only notes the body, so the write-back visits the bodies that moved and no others.
-struct BodyMotion final : btMotionState {
-  BodyRecord* record = nullptr;
-  std::vector<BodyRecord*>* moved = nullptr;
-  void getWorldTransform(btTransform& pose) const override;
-  void setWorldTransform(const btTransform&) override { moved->push_back(record); }
-};
-
 /// A Rigidbody's Bullet body and the colliders that make its shape.
 struct BodyRecord final : PhysicsObjectInfo {
   std::unique_ptr<btRigidBody> body;
@@ -73,7 +62,6 @@ struct BodyRecord final : PhysicsObjectInfo {
   int detection = 0;
   bool hasMove = false;
   btTransform moveTarget;
-  BodyMotion motion;        // set on simulated bodies only
   uint64_t writtenStep = 0;  // the write-back that last copied it out
   Collider* ColliderAt(int childIndex) const override {
     if (parts.empty()) return nullptr;
@@ -81,8 +69,6 @@ struct BodyRecord final : PhysicsObjectInfo {
     return parts[0];
   }
 };
-
-inline void BodyMotion::getWorldTransform(btTransform& pose) const { pose = record->body->getWorldTransform(); }
 
 inline PhysicsObjectInfo* InfoOf(const btCollisionObject* o) {
   return o ? static_cast<PhysicsObjectInfo*>(o->getUserPointer()) : nullptr;

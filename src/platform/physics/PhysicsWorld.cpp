@@ -16,6 +16,29 @@ namespace engine {
 using bt::ToBt;
 using bt::ToVec3;
 
+namespace {
+
+/// Bullet's world, which ends each step by listing the simulated bodies it moved (the awake
+/// ones) where it would hand poses to motion states: the write-back then visits those bodies
+/// and no others, and Bullet spends nothing on interpolating poses nobody reads.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  std::vector<BodyRecord*>* moved = nullptr;
+
+ protected:
+  void synchronizeMotionStates() override {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+      btRigidBody* b = m_nonStaticRigidBodies[i];
+      // Only bodies carry a rigid body of Bullet's; colliders' own objects are plain ones.
+      if (b->isActive() && !b->isStaticOrKinematicObject())
+        if (PhysicsObjectInfo* info = InfoOf(b)) moved->push_back(static_cast<BodyRecord*>(info));
+    }
+  }
+};
+
+}  // namespace
+
 /// The Bullet world and the four parts that work on it, in the order they must be torn down
 /// (bodies before the world they sit in).
 struct PhysicsWorld::Impl {
@@ -23,7 +46,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  SteppedWorld world{&dispatcher, &broadphase, &solver, &config};
   ContactTracker contacts;
   PhysicsBodies bodies;
   TransformSync sync{bodies};
@@ -33,6 +56,7 @@ struct PhysicsWorld::Impl {
     world.setGravity(btVector3(0, -9.81f, 0));
     // Sleeping bodies keep their boxes; moved static objects update theirs explicitly.
     world.setForceUpdateAllAabbs(false);
+    world.moved = &bodies.moved;
   }
 };
 
