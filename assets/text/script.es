@@ -593,6 +593,240 @@
    "line": [
     "Ventana"
    ]
+  },
+  {
+   "key": "language-selection",
+   "line": [
+    "Idioma"
+   ]
+  },
+  {
+   "key": "sc-men-opcionesdeprivacidad",
+   "line": [
+    "Opciones de privacidad"
+   ]
+  },
+  {
+   "key": "sc-men-titulo",
+   "line": [
+    "Tu privacidad"
+   ]
+  },
+  {
+   "key": "sc-men-texto",
+   "line": [
+    "Usamos anuncios para mantener el juego gratis. Puedes elegir si quieres anuncios personalizados; podrás cambiarlo cuando quieras en los ajustes."
+   ]
+  },
+  {
+   "key": "sc-men-botonmasinformacion",
+   "line": [
+    "Más información"
+   ]
+  },
+  {
+   "key": "sc-men-botonaceptar",
+   "line": [
+    "Aceptar"
+   ]
+  },
+  {
+   "key": "sc-men-botonrechazar",
+   "line": [
+    "Rechazar"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-ajustes-politica",
+   "line": [
+    "Política de privacidad"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-ajustes-creditos",
+   "line": [
+    "Créditos"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-ajustes-desarrollador",
+   "line": [
+    "Desarrollo: el equipo de Vigilia"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-ajustes-musico",
+   "line": [
+    "Música y sonido: hechos a mano"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-ajustes-actualizacion",
+   "line": [
+    "Pronto: más noches, más sustos."
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins",
+   "line": [
+    "Aspectos"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-logros",
+   "line": [
+    "Logros"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-gorro",
+   "line": [
+    "Gorro"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-gorro-rareza",
+   "line": [
+    "Rareza"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-gorro-usar",
+   "line": [
+    "Usar"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-gorro-usando",
+   "line": [
+    "En uso"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-arma",
+   "line": [
+    "Escopeta"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-puerta",
+   "line": [
+    "Puerta"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-muneco",
+   "line": [
+    "Muñeco"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-cine",
+   "line": [
+    "Cine"
+   ]
+  },
+  {
+   "key": "sc-men-botonesprincip-tienda-skins-dron",
+   "line": [
+    "Dron"
+   ]
+  },
+  {
+   "key": "sc-comic",
+   "line": [
+    "Omitir"
+   ]
+  },
+  {
+   "key": "sc-comic-unmesdespues",
+   "line": [
+    "Un mes después..."
+   ]
+  },
+  {
+   "key": "sc-comic-vineta-1",
+   "line": [
+    "Aquella noche de tormenta llegaste por fin a la casa de la colina."
+   ]
+  },
+  {
+   "key": "sc-comic-vineta-2",
+   "line": [
+    "En el salón te esperaba él: un muñeco de porcelana, sonriendo."
+   ]
+  },
+  {
+   "key": "sc-comic-vineta-3",
+   "line": [
+    "Al amanecer, su silla estaba vacía."
+   ]
+  },
+  {
+   "key": "sc-comic-vineta-5",
+   "line": [
+    "Has vuelto a por lo que dejaste. Él no ha olvidado."
+   ]
+  },
+  {
+   "key": "sc-comic-vineta-6",
+   "line": [
+    "Resuelve los puzles y abre la puerta antes de que te atrape cinco veces."
+   ]
+  },
+  {
+   "key": "sc-men-lema",
+   "line": [
+    "Sobrevive a la noche"
+   ]
+  },
+  {
+   "key": "sc-men-empezar",
+   "line": [
+    "Empezar"
+   ]
+  },
+  {
+   "key": "sc-men-tienda",
+   "line": [
+    "Tienda"
+   ]
+  },
+  {
+   "key": "sc-men-ajustes",
+   "line": [
+    "Ajustes"
+   ]
+  },
+  {
+   "key": "sc-men-comic",
+   "line": [
+    "Cómic"
+   ]
+  },
+  {
+   "key": "sc-men-elige-dificultad",
+   "line": [
+    "Elige la dificultad"
+   ]
+  },
+  {
+   "key": "sc-men-ajustes-musica",
+   "line": [
+    "Música"
+   ]
+  },
+  {
+   "key": "sc-men-ajustes-efectos",
+   "line": [
+    "Efectos"
+   ]
+  },
+  {
+   "key": "sc-men-ajustes-subtitulos",
+   "line": [
+    "Subtítulos"
+   ]
   }
  ]
 }

@@ -179,6 +179,11 @@ std::vector<Clip> Catalogue() {
   mono("seleccionar_1", [] { return MenuTick(1001, 1320, false); });
   mono("seleccionar_2", [] { return MenuTick(1002, 990, true); });
   mono("whoosh", [] { return Whoosh(1003, 0.55f); });
+  // The menu doll and the comic.
+  mono("tecleando", [] { return Typing(1004, 9.0f); });
+  mono("murmullo", [] { return Murmur(1005, 2.6f); });
+  mono("golpear_y_abrir_puerta", [] { return KnockAndDoor(1006); });
+  stereo("musica_comic", true, [] { return ComicMusic(1007, 24.0f); });
   return c;
 }
 
