@@ -18,9 +18,11 @@ VINETAS = [("comic/vineta_1", "sc-comic-vineta-1", True),
 def canvas_comic(en_menu, textos=None):
     sufijo = "Menu" if en_menu else ""
     diapositivas, registros = [], []
+    # In the menu the slide leaves room for the close button in the corner.
+    tamano = (1000, 562) if en_menu else (1100, 619)
     for n, (picture, clave, disolver) in enumerate(VINETAS, start=1):
         img_id, cap_id = "vineta%d%s" % (n, sufijo), "leyenda%d%s" % (n, sufijo)
-        diapositivas.append(image("Vineta%d" % n, (1, 1, 1, 0), rect((0.5, 0.5), size=(1100, 619)), id=img_id,
+        diapositivas.append(image("Vineta%d" % n, (1, 1, 1, 0), rect((0.5, 0.5), size=tamano), id=img_id,
                                   sprite=picture, children=[
                                       label("Leyenda", "", 30, (HUESO[0], HUESO[1], HUESO[2], 0), id=cap_id,
                                             r=rect((0, 0), (1, 0), size=(-80, 90), pos=(0, 56)))]))
@@ -37,7 +39,7 @@ def canvas_comic(en_menu, textos=None):
     hijos = [image("Fondo", (0, 0, 0, 1), raycast=True), {"name": "Diapositivas", "components": [full_rect()],
                                                           "children": diapositivas}]
     if en_menu:
-        hijos.append(button("Cerrar", "X", rect((1, 1), size=(72, 72), pos=(-84, -84)), (0.3, 0.03, 0.03, 0.9),
+        hijos.append(button("Cerrar", "X", rect((1, 1), size=(60, 60), pos=(-78, -78)), (0.3, 0.03, 0.03, 0.9),
                             [call("comicBoton", "UI_Ver_Comic", "Desactivar_Comic")], text_size=36, text_color=HUESO))
     else:
         componente["omitir"] = "omitirTexto"

@@ -15,7 +15,7 @@ ROJO = (0.62, 0.07, 0.05, 1)
 ROJO_OSCURO = (0.3, 0.03, 0.03, 0.92)
 HUESO = (0.88, 0.83, 0.76, 1)
 GRIS = (0.55, 0.52, 0.5, 1)
-PANEL = (0.03, 0.02, 0.025, 0.94)
+PANEL = (0.03, 0.02, 0.025, 0.97)
 AJUSTES = []  # the settings rows' captions, filled by panel_ajustes
 
 # value, name in the scene, key prefix and number of description lines
@@ -96,7 +96,7 @@ def muneco():
     piel = material((0.86, 0.8, 0.74, 1), gloss=0.55)
     vestido = material((0.16, 0.03, 0.05, 1), gloss=0.15)
     pelo = material((0.07, 0.04, 0.03, 1), gloss=0.2)
-    ojo = material((1, 0.1, 0.05, 1), emission=(1.6, 0.1, 0.05), shader="Unlit")
+    ojo = material((1, 0.1, 0.05, 1), emission=(1, 0.1, 0.05), shader="Unlit")
     gorro = material((0.12, 0.1, 0.1, 1), gloss=0.1)
 
     def brazo(name, x):
@@ -105,7 +105,7 @@ def muneco():
             malla("Mano", "sphere", piel, (0, -0.27, 0), scale=(0.06, 0.06, 0.06)),
         ])
 
-    return grupo("Muneco", (-0.35, 0.47, 1.5), (0, 0, 0), id="muneco", components=[
+    muneco_ = grupo("Muneco", (-0.3, 0.47, 2.5), (0, 162, 0), id="muneco", components=[
         {"type": "Animator", "controller": "menu_muneco"},
         {"type": "EN_Menu", "animator": "muneco", "tecleando": "tecleando", "murmullo": "murmullo"},
     ], children=[
@@ -130,6 +130,8 @@ def muneco():
             {"type": "AudioSource", "clip": "generated/murmullo", "loop": False, "playOnAwake": False, "volume": 0.8,
              "spatialBlend": 0.6, "outputAudioMixerGroup": "Menu/Ambiente"}]},
     ])
+    muneco_["scale"] = [1.3, 1.3, 1.3]
+    return muneco_
 
 
 def habitacion():
@@ -147,21 +149,22 @@ def habitacion():
         malla("Ventana", "quad", material((0.25, 0.35, 0.6, 1), shader="Unlit"), (1.7, 1.7, 3.14), (0, 180, 0), (0.9, 1.1, 1)),
         malla("MarcoV", "box", madera, (1.7, 1.7, 3.13), scale=(0.05, 1.1, 0.03)),
         malla("MarcoH", "box", madera, (1.7, 1.7, 3.13), scale=(0.9, 0.05, 0.03)),
-        malla("Mesa", "mesa", madera, (-0.35, 0, 2.05)),
-        malla("Silla", "generated/silla", madera, (-0.35, 0, 1.45), (0, 180, 0)),
-        malla("Monitor", "box", plastico, (-0.35, 1.03, 2.2), scale=(0.5, 0.42, 0.42), children=[
-            malla("Pantalla", "quad", pantalla, (0, 0.02, -0.505), (0, 0, 0), (0.78, 0.72, 1)),
-            malla("Piloto", "sphere", material((1, 0, 0, 1), shader="Unlit"), (0.4, -0.4, -0.51), scale=(0.04, 0.05, 0.04),
+        malla("Mesa", "mesa", madera, (-0.4, 0, 2.05)),
+        malla("Silla", "generated/silla", madera, (-0.3, 0, 2.58), (0, -18, 0)),
+        malla("Monitor", "box", plastico, (-0.78, 1.03, 1.95), (0, 25, 0), (0.5, 0.42, 0.42), children=[
+            malla("Pantalla", "quad", pantalla, (0, 0.02, 0.505), (0, 180, 0), (0.78, 0.72, 1)),
+            malla("Piloto", "sphere", material((1, 0, 0, 1), shader="Unlit"), (-0.4, -0.4, -0.51), scale=(0.04, 0.05, 0.04),
                   extra=[{"type": "AN_PingPongColor"}]),
         ]),
-        malla("Teclado", "box", plastico, (-0.35, 0.8, 1.9), (8, 0, 0), (0.45, 0.03, 0.16)),
+        malla("Teclado", "box", plastico, (-0.3, 0.8, 2.15), (-8, -18, 0), (0.45, 0.03, 0.16)),
         malla("Estanteria", "generated/estanteria", madera, (-1.5, 0, 3.0)),
         malla("Lampara", "generated/lampara", material((0.3, 0.25, 0.2, 1)), (0.9, 0, 2.8)),
-        malla("Papeles", "box", material((0.8, 0.78, 0.7, 1)), (0.05, 0.79, 1.95), (0, 20, 0), (0.22, 0.01, 0.3)),
-        luz("LuzPantalla", "Point", (0.35, 0.95, 0.8), 2.6, 2.6, (-0.35, 1.05, 1.85)),
+        malla("Papeles", "box", material((0.8, 0.78, 0.7, 1)), (0.02, 0.79, 1.95), (0, 20, 0), (0.22, 0.01, 0.3)),
+        luz("LuzPantalla", "Point", (0.35, 0.95, 0.8), 2.4, 2.4, (-0.62, 1.08, 2.25)),
+        luz("Relleno", "Point", (0.55, 0.6, 0.85), 0.7, 3.0, (0.6, 1.5, 1.2)),
         luz("LuzLampara", "Point", (1, 0.55, 0.25), 0.9, 3.5, (0.9, 1.45, 2.75)),
-        luz("LuzLuna", "Spot", (0.35, 0.45, 0.9), 1.3, 6, (1.7, 2.0, 3.6), mirar((1.7, 2.0, 3.6), (-0.3, 0.6, 1.6)), 50),
-        luz("Contraluz", "Spot", (0.9, 0.08, 0.05), 2.2, 5, (-1.3, 2.4, 2.9), mirar((-1.3, 2.4, 2.9), (-0.35, 1.0, 1.5)), 35),
+        luz("LuzLuna", "Spot", (0.35, 0.45, 0.9), 1.3, 6, (1.7, 2.0, 3.6), mirar((1.7, 2.0, 3.6), (-0.3, 0.6, 2.2)), 50),
+        luz("Contraluz", "Spot", (0.9, 0.08, 0.05), 2.2, 5, (-1.2, 2.4, 3.1), mirar((-1.2, 2.4, 3.1), (-0.3, 1.0, 2.5)), 40),
     ]
 
 
@@ -176,7 +179,12 @@ def panel_inicio(textos):
     return {"id": "grupoInicio", "name": "Inicio",
             "components": [full_rect(), {"type": "CanvasGroup", "alpha": 1, "blocksRaycasts": True}],
             "children": [
-                image("Sombra", (0, 0, 0, 0.55), rect((0, 0), (0, 1), size=(620, 0), pivot=(0, 0.5))),
+                image("Sombra0", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(380, 0), pivot=(0, 0.5))),
+                image("Sombra1", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(450, 0), pivot=(0, 0.5))),
+                image("Sombra2", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(520, 0), pivot=(0, 0.5))),
+                image("Sombra3", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(590, 0), pivot=(0, 0.5))),
+                image("Sombra4", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(660, 0), pivot=(0, 0.5))),
+                image("Sombra5", (0, 0, 0, 0.14), rect((0, 0), (0, 1), size=(730, 0), pivot=(0, 0.5))),
                 label("Titulo", "VIGILIA", 110, (0.75, 0.06, 0.04, 1), "MiddleLeft",
                       r=rect((0, 1), size=(700, 130), pos=(MARGEN + 350, -MARGEN - 70))),
                 label("Lema", "Sobrevive a la noche", 26, GRIS, "MiddleLeft", id=textos.otro("lema", "sc-men-lema"),
@@ -437,7 +445,7 @@ def panel_privacidad(textos):
 def escena():
     textos = Textos()
     por_valor = sorted(DIFICULTADES)
-    camara_en = (1.25, 1.38, 0.15)
+    camara_en = (0.75, 1.32, 0.75)
     menu_canvas = canvas("canvas", "Canvas", [
         panel_inicio(textos),
         panel_empezar(textos),
@@ -458,7 +466,7 @@ def escena():
                                 "fogMode": "Linear", "fogStart": 2.5, "fogEnd": 7}},
         "objects": [
             estado_juego(),
-            camera((0.01, 0.008, 0.012, 1), camara_en, mirar(camara_en, (-0.85, 0.92, 1.75)), id="camaraMenu", fov=50,
+            camera((0.01, 0.008, 0.012, 1), camara_en, mirar(camara_en, (-0.9, 1.02, 2.45)), id="camaraMenu", fov=50,
                    extra=[{"type": "AudioListener"},
                           {"type": "VHS_Effect", "_verticalOffset": 0.004, "_textureIntensity": 0.25,
                            "offsetColor": 0.0025, "_OffsetDistortion": 2600, "_scan": True, "_adjustLines": 1.5,
