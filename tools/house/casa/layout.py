@@ -15,8 +15,17 @@ EPS = 1e-6
 
 
 def tex(name, size_u, size_v, color=(1, 1, 1), gloss=None, tile=2.0):
-    """A generated texture tiled so one tile covers `tile` metres."""
+    """A generated texture tiled so one tile covers `tile` metres of a face `size_u` x `size_v`."""
     return material(color, texture="generated/" + name, tiling=(size_u / tile, size_v / tile), gloss=gloss)
+
+
+def surface(name, color=(1, 1, 1), gloss=None, tile=2.0):
+    """A generated texture laid by world position: one tile covers `tile` metres on every face,
+    whatever the size of the box, so every piece of the house with one finish shares a material
+    and is drawn with its neighbours in one call; the pattern runs on across joints."""
+    m = material(color, texture="generated/" + name, gloss=gloss, shader="StandardWorld")
+    m["tiling"] = [round(1.0 / tile, 4)] * 2
+    return m
 
 
 class Rect:
@@ -272,15 +281,15 @@ class Layout:
         for i, p in enumerate(rc.minus(holes)):
             w, d = p.x1 - p.x0, p.z1 - p.z0
             objs.append(box("Suelo%s" % ("" if i == 0 else "_%d" % (i + 1)), ((p.x0 + p.x1) / 2, y - SLAB / 2, (p.z0 + p.z1) / 2),
-                            (w, SLAB, d), tex(r.floor, w, d, gloss=0.15), tag="Suelo"))
+                            (w, SLAB, d), surface(r.floor, gloss=0.15), tag="Suelo"))
         above = self.storey_above(r.storey)
         ceiling_holes = self.holes(above) if above else []
         top = y + r.height - SLAB
         for i, p in enumerate(rc.minus(ceiling_holes)):
             w, d = p.x1 - p.x0, p.z1 - p.z0
             objs.append(box("Techo%s" % ("" if i == 0 else "_%d" % (i + 1)), ((p.x0 + p.x1) / 2, top - 0.01, (p.z0 + p.z1) / 2),
-                            (w, 0.02, d), tex(r.ceiling, w, d, color=(0.8, 0.8, 0.78)), collider=False))
-        mat = lambda u, v: tex(r.walls, u, v)
+                            (w, 0.02, d), surface(r.ceiling, color=(0.8, 0.8, 0.78)), collider=False))
+        mat = lambda u, v: surface(r.walls)
         t = WALL
         objs += self._wall_boxes("ParedSur", "z", rc.z0, +1, t, rc.x0, rc.x1, y, r.height, ops, mat)
         objs += self._wall_boxes("ParedNorte", "z", rc.z1, -1, t, rc.x0, rc.x1, y, r.height, ops, mat)
@@ -292,7 +301,7 @@ class Layout:
         y = self.storeys[storey]
         f = self.footprint
         ops = [o for o in self.openings if o.storey == storey]
-        mat = lambda u, v: tex(material_name, u, v, color=(0.75, 0.7, 0.68), tile=2.0)
+        mat = lambda u, v: surface(material_name, color=(0.75, 0.7, 0.68))
         t = FACADE
         h = STOREY
         out = []
@@ -305,7 +314,7 @@ class Layout:
     def build_stair(self, s):
         out = []
         for i, (c, size) in enumerate(s.step_boxes()):
-            out.append(box("Peldaño%02d" % (i + 1), c, size, tex("veta_madera", size[0] + size[2], size[1], color=(0.55, 0.4, 0.3)),
+            out.append(box("Peldaño%02d" % (i + 1), c, size, surface("veta_madera", color=(0.55, 0.4, 0.3)),
                            layer="Escalera", tag="Escalera"))
         return out
 
@@ -313,4 +322,4 @@ class Layout:
         y = self.storeys[storey]
         w, d = rect.x1 - rect.x0, rect.z1 - rect.z0
         return box(name, ((rect.x0 + rect.x1) / 2, y + height / 2, (rect.z0 + rect.z1) / 2), (w, height, d),
-                   tex("veta_madera", max(w, d), height, color=(0.45, 0.3, 0.22)))
+                   surface("veta_madera", color=(0.45, 0.3, 0.22)))

@@ -2,7 +2,7 @@
 garden (the shed, the grave, the bunker), with the moon over them."""
 import math
 
-from ..layout import FACADE, Rect, tex
+from ..layout import FACADE, Rect, surface, tex
 from ..props import prop
 from ..scene import box, box_collider, light, material, obj
 from .. import plan as P
@@ -35,9 +35,9 @@ def lawn(scene):
     for i, p in enumerate(parts):
         w, d = p.x1 - p.x0, p.z1 - p.z0
         scene.add("Jardin/Cesped", box("Cesped%d" % (i + 1), ((p.x0 + p.x1) / 2, -0.1, (p.z0 + p.z1) / 2), (w, 0.2, d),
-                                       tex("cesped", w, d, color=(0.55, 0.65, 0.5), tile=3.0), tag="Suelo"))
+                                       surface("cesped", color=(0.55, 0.65, 0.5), tile=3.0), tag="Suelo"))
     # Earth paths from the back door and the garden door to the buildings: flat, no collider.
-    dirt = lambda w, d: tex("tierra", w, d, color=(0.6, 0.55, 0.5))
+    dirt = lambda w, d: surface("tierra", color=(0.6, 0.55, 0.5))
     for name, (x0, z0, x1, z1) in [("SendaTrasera", (-3.2, 3.9, -0.12, 5.1)), ("SendaOeste", (-4.2, 3.9, -3.0, 33.5)),
                                    ("SendaNorte", (-4.2, 32.5, 30.0, 33.5)), ("SendaJardin", (21.4, 18.12, 22.6, 33.5)),
                                    ("SendaBunker", (28.8, 28.9, 30.0, 33.5))]:
@@ -86,26 +86,26 @@ def shed(scene):
              ("FrenteDintel", (0, 2.35, d / 2 - 0.05), (1.0, 0.5, 0.1)),
              ("Techo", (0, h - 0.05, 0), (w, 0.1, d))]
     kids = [obj(n, position=c, components=[box_collider(s)], layer="Estatico", tag="Cobertizo") for n, c, s in walls]
-    kids.append(box("Suelo", (0, 0.02, 0), (w - 0.2, 0.04, d - 0.2), tex("veta_madera", w, d, color=(0.4, 0.32, 0.26)),
+    kids.append(box("Suelo", (0, 0.02, 0), (w - 0.2, 0.04, d - 0.2), surface("veta_madera", color=(0.4, 0.32, 0.26)),
                     tag="Suelo"))
     kids.append(light("Bombilla", (0, 2.2, 0), (1.0, 0.75, 0.45), 0.5, range_=3.5))
     scene.add("Jardin", model("Cobertizo", "cobertizo", SHED_AT, SHED_YAW, tag="Cobertizo", children=kids))
 
 
 def grave(scene):
-    stone = lambda w, h: tex("piedra", w, h, color=(0.6, 0.6, 0.62))
+    stone = lambda w, h: surface("piedra", color=(0.6, 0.6, 0.62))
     x, y, z = GRAVE_AT
     # A stone kerb round the pit; the slab (a puzzle object) lies on top.
     kerb = [("BordeOeste", (x - 0.55, 0.15, z), (0.1, 0.3, 2.2)), ("BordeEste", (x + 0.55, 0.15, z), (0.1, 0.3, 2.2)),
             ("BordeSur", (x, 0.15, z - 1.05), (1.0, 0.3, 0.1)), ("BordeNorte", (x, 0.15, z + 1.05), (1.0, 0.3, 0.1))]
     scene.add("Jardin/Tumba", *[box(n, c, s, stone(max(s[0], s[2]), s[1])) for n, c, s in kerb])
-    scene.add("Jardin/Tumba", box("Fosa", (x, 0.02, z), (1.0, 0.04, 2.0), tex("tierra", 1, 2), tag="Suelo"),
+    scene.add("Jardin/Tumba", box("Fosa", (x, 0.02, z), (1.0, 0.04, 2.0), surface("tierra"), tag="Suelo"),
               model("Lapida", "lapida", (x, 0, z + 1.3), 180, collider=((0.6, 0.9, 0.2), (0, 0.45, 0))))
 
 
 def bunker(scene):
     b = BUNKER
-    concrete = lambda u, v: tex("hormigon", u, v, color=(0.55, 0.56, 0.58))
+    concrete = lambda u, v: surface("hormigon", color=(0.55, 0.56, 0.58))
     h, t = 2.6, 0.3
     dx, dz0, dz1 = BUNKER_DOOR
     w, d = b.x1 - b.x0, b.z1 - b.z0
@@ -123,11 +123,13 @@ def bunker(scene):
 
 
 def moon(scene):
-    scene.add("Jardin", light("Luna", (10, 30, 10), (0.45, 0.55, 0.85), 0.55, kind="Directional", rotation=(38, -35, 0)))
+    # The moon stands high in the north-east, so the yard and the back and east walls of the house
+    # catch its light: the grounds are walked from the back of the house.
+    scene.add("Jardin", light("Luna", (10, 30, 10), (0.5, 0.6, 0.9), 0.8, kind="Directional", rotation=(45, 200, 0)))
     # Old lamp posts along the garden paths: pools of light the way a player crosses the dark.
     pole = tex("metal", 0.2, 3.0, color=(0.2, 0.2, 0.22))
     for i, (x, z) in enumerate(((-3.0, 20.0), (-1.0, 33.8), (12.0, 34.2), (22.8, 27.0), (30.6, 34.0))):
-        lamp = light("Luz", (0, 2.9, 0), (0.75, 0.8, 1.0), 0.9, range_=9)
+        lamp = light("Luz", (0, 2.9, 0), (0.75, 0.8, 1.0), 1.2, range_=10)
         lamp["children"] = [obj("Farol", scale=(0.28, 0.3, 0.28), components=[
             {"type": "MeshFilter", "mesh": "sphere"}, {"type": "MeshRenderer", "material": material((0.85, 0.9, 1.0), shader="Unlit")}])]
         scene.add("Jardin/Farolas", obj("Farola%d" % (i + 1), position=(x, 0, z), layer="Estatico",

@@ -1,6 +1,6 @@
 """The house itself: every room's floor, walls and ceiling, the facade, windows, stairs,
 railings, the roof and one ceiling lamp per room."""
-from ..layout import FACADE, SLAB, STOREY, tex
+from ..layout import FACADE, SLAB, STOREY, surface
 from ..scene import box, light, material, obj
 
 GLASS = material((0.35, 0.45, 0.6), alpha=0.28, gloss=0.9)
@@ -23,7 +23,7 @@ def frame_pieces(o, y0):
     """A dark wooden frame round a window: sill and head."""
     mid = (o.a0 + o.a1) / 2
     w = o.a1 - o.a0 + 0.12
-    wood = tex("veta_madera", w, 0.1, color=(0.3, 0.2, 0.14))
+    wood = surface("veta_madera", color=(0.3, 0.2, 0.14))
     out = []
     for label, y in (("Alfeizar", o.bottom), ("Dintel", o.top)):
         if o.axis == "x":
@@ -38,7 +38,7 @@ def threshold(o, y):
     """The floor under an outside door, across the facade, so the way out has no gap."""
     mid, w = (o.a0 + o.a1) / 2, o.a1 - o.a0
     c = (o.coord - FACADE / 2 if o.coord <= 0 else o.coord + FACADE / 2)
-    stone = tex("piedra", w, 0.3, color=(0.5, 0.5, 0.5))
+    stone = surface("piedra", color=(0.5, 0.5, 0.5))
     if o.axis == "x":
         return box("Umbral" + o.name, (c, y - SLAB / 2, mid), (FACADE + 0.02, SLAB, w), stone, tag="Suelo")
     return box("Umbral" + o.name, (mid, y - SLAB / 2, c), (w, SLAB, FACADE + 0.02), stone, tag="Suelo")
@@ -83,8 +83,8 @@ def build(scene, plan):
     w, d = f.x1 - f.x0 + 2 * FACADE, f.z1 - f.z0 + 2 * FACADE
     cx, cz = (f.x0 + f.x1) / 2, (f.z0 + f.z1) / 2
     scene.add("Casa/Tejado",
-              box("Losa", (cx, top - SLAB / 2, cz), (w, SLAB, d), tex("teja", w, d, color=(0.45, 0.3, 0.28))),
-              *[box("Pretil%s" % n, c, s, tex("ladrillo", max(s[0], s[2]), 0.6, color=(0.7, 0.65, 0.62)))
+              box("Losa", (cx, top - SLAB / 2, cz), (w, SLAB, d), surface("teja", color=(0.45, 0.3, 0.28))),
+              *[box("Pretil%s" % n, c, s, surface("ladrillo", color=(0.75, 0.7, 0.68)))
                 for n, c, s in (("Sur", (cx, top + 0.3, f.z0 - FACADE / 2), (w, 0.6, FACADE)),
                                 ("Norte", (cx, top + 0.3, f.z1 + FACADE / 2), (w, 0.6, FACADE)),
                                 ("Oeste", (f.x0 - FACADE / 2, top + 0.3, cz), (FACADE, 0.6, d)),
@@ -93,7 +93,7 @@ def build(scene, plan):
     # The basement window looks into a light well under the front garden.
     wo = next(o for o in plan.openings if o.name == "VentanaSotano")
     y = plan.storeys["Sotano"]
-    earth = tex("tierra", 2, 2, color=(0.5, 0.45, 0.4))
+    earth = surface("tierra", color=(0.5, 0.45, 0.4))
     mid = (wo.a0 + wo.a1) / 2
     scene.add("Casa/Sotano/PozoDeLuz",
               box("Fondo", (mid, y + 2.25, -0.75), (wo.a1 - wo.a0 + 0.4, 1.5, 0.1), earth),

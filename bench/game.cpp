@@ -1,0 +1,166 @@
+// The game scene's cost: a headless frame with the game's components, physics and navigation
+// running; loading the scene with its navigation bake in the cache; rendered 1280x720 frames from
+// five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
+// frames per second and draw calls; and the process's peak memory after each.
+#include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/navigation/NavigationWorld.h"
+#include "platform/physics/FirstPersonController.h"
+#include "platform/physics/FirstPersonLook.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UiModule.h"
+
+using namespace engine;
+
+namespace {
+
+/// The process's peak resident memory in megabytes (VmHWM), or -1 where it cannot be read.
+double PeakMegabytes() {
+  FILE* f = std::fopen("/proc/self/status", "r");
+  if (!f) return -1;
+  char line[256];
+  double kb = -1;
+  while (std::fgets(line, sizeof line, f))
+    if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
+  std::fclose(f);
+  return kb < 0 ? -1 : kb / 1024.0;
+}
+
+/// A data folder of the benchmark's own, so the navigation cache is this run's.
+void UseScratchData() {
+  static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vigilia-bench-game";
+  DataDirectory::SetPath(dir.string());
+}
+
+std::unique_ptr<Engine> MakeEngine(bool windowed, std::string* error) {
+  Log::SetMinimumLevel(LogLevel::Error);
+  UseScratchData();
+  Engine::Options o;
+  o.headless = !windowed;
+  auto engine = std::make_unique<Engine>(o);
+  if (windowed) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Window::Options wo;
+    wo.width = 1280;
+    wo.height = 720;
+    wo.hidden = true;
+    if (!engine->GetModule<Window>().Open(wo) || !engine->GetModule<Renderer>().active()) {
+      *error = "no GL window";
+      return nullptr;
+    }
+  }
+  // As the game's main loop has them: every service before the first scene.
+  engine->GetModule<PhysicsWorld>();
+  engine->GetModule<NavigationWorld>();
+  engine->GetModule<UiModule>();
+  return engine;
+}
+
+bool LoadGame(Engine& engine, std::string* error) {
+  if (!engine.scenes().LoadScene("EscenaJuego", error)) return false;
+  // The player's opening (black screen, waking camera) is over after three seconds.
+  engine.StepFrames(4 * 60);
+  return true;
+}
+
+void BM_GameSceneHeadlessFrame(benchmark::State& state) {
+  std::string error;
+  auto engine = MakeEngine(false, &error);
+  if (!engine || !LoadGame(*engine, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  for (auto _ : state) engine->Step(1.0f / 60.0f);
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_GameSceneHeadlessFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// Loading the scene again and again: the navigation bake comes from the cache written by the
+// first load (outside the timing), as in every game after the first.
+void BM_GameSceneLoadWithCachedBake(benchmark::State& state) {
+  std::string error;
+  auto engine = MakeEngine(false, &error);
+  if (!engine || !engine->scenes().LoadScene("EscenaJuego", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  engine->StepFrames(2);
+  for (auto _ : state) {
+    if (!engine->scenes().LoadScene("EscenaJuego", &error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    engine->StepFrames(1);  // activation: objects wake, the bake is read back
+  }
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_GameSceneLoadWithCachedBake)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+struct Viewpoint {
+  const char* name;
+  Vec3 feet;
+  float yaw, pitch;
+};
+const Viewpoint kViewpoints[] = {
+    {"SalaPrincipal", {15.0f, 0.0f, 10.5f}, 0.0f, -5.0f},
+    {"Cocina", {18.2f, 0.0f, 10.5f}, 60.0f, -5.0f},
+    {"Sotano", {8.0f, -3.2f, 2.0f}, 30.0f, -5.0f},
+    {"Cine", {6.8f, 0.0f, 15.5f}, 200.0f, -5.0f},
+    {"Jardin", {20.0f, 0.0f, 35.0f}, 200.0f, 0.0f},
+};
+
+void BM_GameSceneRenderedFrame(benchmark::State& state) {
+  const Viewpoint& v = kViewpoints[state.range(0)];
+  state.SetLabel(v.name);
+  std::string error;
+  auto engine = MakeEngine(true, &error);
+  if (!engine || !LoadGame(*engine, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  auto players = engine->scenes().FindObjectsOfType<FirstPersonController>();
+  if (players.empty()) {
+    state.SkipWithError("no player in the game scene");
+    return;
+  }
+  FirstPersonController* player = players.front();
+  player->transform().SetPosition(v.feet);
+  player->transform().SetRotation(math::FromEulerDegrees(Vec3(0, v.yaw, 0)));
+  if (auto* look = player->GetComponent<FirstPersonLook>()) look->SetPitch(v.pitch);
+  Renderer& renderer = engine->GetModule<Renderer>();
+  for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60.0f);  // uploads and shader builds at the new place
+  glFinish();
+  long draws = 0, triangles = 0, frames = 0;
+  for (auto _ : state) {
+    engine->Step(1.0f / 60.0f);
+    glFinish();  // the software GL works behind the calls: wait so the frame is really done
+    draws += renderer.lastFrameStats().drawCalls;
+    triangles += renderer.lastFrameStats().triangles;
+    ++frames;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["drawCalls/frame"] = static_cast<double>(draws) / std::max(1L, frames);
+  state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_GameSceneRenderedFrame)->DenseRange(0, 4)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
