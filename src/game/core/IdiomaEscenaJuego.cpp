@@ -80,11 +80,13 @@ void IdiomaEscenaJuego::CambiarIdioma() {
       engine::Log::Error(yo + ": IdiomaEscenaJuego." + fila.campo + " names no object; its texts are not set");
       continue;
     }
-    engine::Component* c = Componente(*objeto, fila.clase);
+    // A class of a part of the house still to come is not registered yet: its texts go to the
+    // interactive component standing in for it, if the object has one. A registered class missing
+    // from its object is a fault of the scene.
+    const bool registrada = engine::TypeRegistry::Find(fila.clase) != nullptr;
+    engine::Component* c = Componente(*objeto, registrada ? fila.clase : claseBase);
     if (!c) {
-      // A class of a part of the house still to come is not registered yet; a registered class
-      // missing from its object is a fault of the scene.
-      if (engine::TypeRegistry::Find(fila.clase))
+      if (registrada)
         engine::Log::Error(yo + ": '" + objeto->Path() + "' (IdiomaEscenaJuego." + fila.campo + ") has no " +
                            fila.clase + "; its texts are not set");
       continue;

@@ -26,6 +26,8 @@ class IdiomaEscenaJuego : public engine::Component {
   static const std::vector<Texto>& Tabla();
   /// The fields a remark key of a row sets, in order.
   static constexpr const char* camposObservacion[3] = {"observacion", "observacion_2", "observacion_3"};
+  /// The base of every object with a name under the gaze.
+  static constexpr const char* claseBase = "IT_Interactivo";
 
   std::string resourceFile = "script";
   std::string defaultlanguage = "es";

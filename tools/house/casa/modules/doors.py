@@ -139,7 +139,8 @@ def drawers(scene):
         for i, dx in enumerate((-0.24, 0.24)):
             local = (dx, 0.64, d / 2 - cd / 2 + 0.03)
             dname = "Cajon%s%d" % (name.replace("Comoda", ""), i + 1)
-            drawer = prop(dname, "cajon", local, 0, layer="Interactivo", collider=False)
+            drawer = prop(dname, "cajon", local, 0, collider=False)
+            drawer["layer"] = "Interactivo"
             # Only the front is solid: closed, it is all the gaze can meet; open, the gaze reaches
             # over it to what lies inside.
             drawer["components"] += [box_collider((cw, ch, 0.04), (0, ch / 2, cd / 2 - 0.02), walkable=False),

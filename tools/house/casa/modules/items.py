@@ -29,9 +29,9 @@ PARA_TIRAR = [
 # How each kind of clutter lands (the sound and whether the doll hears it) and how the hand holds it:
 # landing kind, local position, Euler angles and scale under the arm's hand.
 KINDS = {
-    "botella": ("Vidrio", (0.0, -0.1, 0.07), (0, 0, 0), 1.0),
-    "jarron": ("Vidrio", (0.0, -0.12, 0.1), (0, 0, 0), 0.8),
-    "plato": ("Metal", (0.0, 0.0, 0.12), (-70, 0, 0), 0.9),
+    "botella": ("Vidrio", (0.0, -0.13, 0.1), (0, 0, 0), 0.75),
+    "jarron": ("Vidrio", (0.0, -0.14, 0.12), (0, 0, 0), 0.6),
+    "plato": ("Metal", (0.0, 0.0, 0.14), (-70, 0, 0), 0.7),
 }
 THROWABLES = ([("Botella%d" % i, "botella") for i in range(1, 8)] + [("Jarron%d" % i, "jarron") for i in range(1, 8)] +
               [("Plato%d" % i, "plato") for i in range(1, 5)])
@@ -243,7 +243,7 @@ def finish(scene, plan):
         o = find_path(scene, path)
         if not component(o, "IT_Recogible"):
             o.setdefault("components", []).append(
-                {"type": "IT_Recogible", "tipoDeSonido": sound, "posicionBrazo": list(pos), "rotacionBrazo": list(rot),
+                {"type": "IT_Recogible", "VisibleParaMano": True, "tipoDeSonido": sound, "posicionBrazo": list(pos), "rotacionBrazo": list(rot),
                  "escalaBrazo": scale, "grupo": group, "posicionarseAleatoriamente": True, "hacerHijo": hidden})
         poses.setdefault("IT_Recogible", o)
     # The shed door's key.
