@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libgl-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev
-  nlohmann-json3-dev libstb-dev libvorbis-dev fonts-dejavu-core
+  nlohmann-json3-dev libstb-dev libvorbis-dev espeak-ng libespeak-ng-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,9 @@ patrol early.
 Route sets are in order; the last two points of each set are the far ones used only at the
 hardest difficulties.
 """
+import json
+import os
+
 from ..scene import box_collider, layer_mask, material, obj, point, trigger
 
 B, A, S = 0.0, 3.2, -3.2
@@ -37,6 +40,22 @@ FORCE_PATROL = [("ForzarPatrullaArco", (12.5, B, 5.6), (3.0, 2.0, 0.8)),
                 ("ForzarPatrullaCocina", (17.9, B, 10.5), (0.8, 2.0, 1.2))]
 
 TOY = (3.2, A, 12.6)
+
+# The doll's lines: the table tools/voicegen speaks from. Each line is one group of takes.
+VOICE_LINES = os.path.join(os.path.dirname(__file__), "..", "..", "..", "voicegen", "lines.json")
+
+
+def voice_sets():
+    """The Spanish and the English voice set: every array of the table, one group a line."""
+    with open(VOICE_LINES, encoding="utf-8") as f:
+        table = json.load(f)
+    takes = "abcdefgh"[:table["takes"]]
+    sets = {}
+    for lang, field in (("es", "vocesEspañol"), ("en", "vocesIngles")):
+        sets[field] = {g["group"]: [{"audios": ["generated/voz_%s_%s_%s" % (lang, line["clip"], t) for t in takes]}
+                                    for line in g["lines"]]
+                       for g in table["groups"]}
+    return sets
 
 # What the doll's eyes cannot see through: everything solid but its own body and bones.
 SIGHT_LAYERS = ["Default", "Jugador", "Suelo", "Interactivo", "Estatico", "Llave", "Puerta", "Escalera",
@@ -128,8 +147,10 @@ def doll_body(scene):
                            {"type": "EN_Vision", "enemigo": "muneco", "jugador": "jugador", "ojos": "munecoOjos",
                             "pechoJugador": "pecho", "gradosDeVision": 120, "_ignorarJugador": False,
                             "layer": layer_mask(SIGHT_LAYERS)},
-                           {"type": "EN_Voces", "enemigo": "muneco", "audioEnemigo": "muneco", "tiempoMinimo": 9,
-                            "tiempoMaximo": 18, "musicaPersecucion": "musicaPersecucion"}],
+                           dict({"type": "EN_Voces", "enemigo": "muneco", "audioEnemigo": "muneco", "tiempoMinimo": 9,
+                                 "tiempoMaximo": 18, "musicaPersecucion": "musicaPersecucion"}, **voice_sets()),
+                           # The drone it notices is wired in by the drone's module.
+                           {"type": "EN_Sensor", "enemigo": "muneco", "distanciaMinima": 3.0}],
                children=[body, trigger("VolumenObjetos", (0, 0.6, 0.2), (0.8, 1.2, 1.0), tag="Enemigo", layer="Enemigo")])
     return doll
 

@@ -1,0 +1,242 @@
+// voicegen: speaks every line of the doll's text table in Spanish and English, in each of its
+// takes, turns the speech into the doll's voice and writes one WAV a clip.
+//
+//   voicegen TABLE OUTPUT_DIR [--only PREFIX] [--list]   write the clips (those whose name starts with PREFIX)
+//   voicegen TABLE --subtitles FILE                      write the clips' entries into a subtitle file
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "DollVoice.h"
+#include "Speech.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+// Bumped whenever the voice changes, so builds speak again.
+constexpr int kVersion = 1;
+
+struct Clip {
+  std::string name;  // voz_LANG_CLIP_TAKE
+  std::string language;
+  int take = 0;
+  std::string text;
+  std::string subtitle;
+};
+
+/// The clip names the table gives, in table order: each line, each language, each take.
+bool ReadTable(const fs::path& path, std::vector<Clip>& clips) {
+  std::ifstream in(path);
+  if (!in) {
+    std::fprintf(stderr, "voicegen: cannot read %s\n", path.c_str());
+    return false;
+  }
+  const json t = json::parse(in, nullptr, false);
+  if (t.is_discarded() || !t.contains("groups") || !t.contains("takes")) {
+    std::fprintf(stderr, "voicegen: %s is not a line table\n", path.c_str());
+    return false;
+  }
+  const int takes = t.at("takes").get<int>();
+  for (const json& g : t.at("groups"))
+    for (const json& l : g.at("lines"))
+      for (const char* lang : {"es", "en"})
+        for (int k = 0; k < takes; ++k) {
+          Clip c;
+          c.language = lang;
+          c.take = k;
+          c.name = std::string("voz_") + lang + "_" + l.at("clip").get<std::string>() + "_" + static_cast<char>('a' + k);
+          c.text = l.at(lang).get<std::string>();
+          c.subtitle = l.at("en").get<std::string>();
+          clips.push_back(c);
+        }
+  return true;
+}
+
+// Each take is a different mood of the same doll: the first sing-song and childish, the second
+// lower, slower and rougher, the third (if a table asks for one) a hoarse whisper.
+voicegen::Delivery DeliveryOf(const Clip& c) {
+  voicegen::Delivery d;
+  d.voice = c.language == "es" ? "es+f4" : "en-us+f4";
+  static const int pitch[] = {74, 58, 66}, range[] = {95, 55, 80}, rate[] = {128, 112, 120};
+  const int k = c.take % 3;
+  d.pitch = pitch[k];
+  d.range = range[k];
+  d.rate = rate[k];
+  return d;
+}
+
+voicegen::Colour ColourOf(const Clip& c) {
+  voicegen::Colour v;
+  switch (c.take % 3) {
+    case 0:
+      break;
+    case 1:
+      v.shift = 1.18f;
+      v.wobbleHz = 1.1f;
+      v.wobbleMs = 2.6f;
+      v.ringHz = 36.0f;
+      v.ringDepth = 0.3f;
+      v.drive = 3.0f;
+      v.shadow = 0.3f;
+      v.breath = 0.08f;
+      v.roomSize = 0.75f;
+      v.roomWet = 0.33f;
+      break;
+    default:
+      v.shift = 1.08f;
+      v.ringDepth = 0.1f;
+      v.drive = 1.5f;
+      v.shadow = 0.12f;
+      v.breath = 0.2f;
+      break;
+  }
+  return v;
+}
+
+uint64_t Hash(const std::string& s) {
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : s) h = (h ^ ch) * 1099511628211ull;
+  return h;
+}
+
+void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
+void Put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
+
+std::vector<uint8_t> EncodeWav(const std::vector<float>& s, int rate) {
+  std::vector<uint8_t> b;
+  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
+  b.insert(b.end(), {'R', 'I', 'F', 'F'});
+  Put32(b, 36 + dataBytes);
+  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  Put32(b, 16);
+  Put16(b, 1);
+  Put16(b, 1);
+  Put32(b, static_cast<uint32_t>(rate));
+  Put32(b, static_cast<uint32_t>(rate * 2));
+  Put16(b, 2);
+  Put16(b, 16);
+  b.insert(b.end(), {'d', 'a', 't', 'a'});
+  Put32(b, dataBytes);
+  for (float v : s) Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
+  return b;
+}
+
+bool WriteAtomically(const fs::path& path, const std::string& bytes) {
+  // Several build trees may generate into the same folder at once: never leave half a file.
+  fs::path tmp = path;
+  tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
+  {
+    std::ofstream f(tmp, std::ios::binary);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) return false;
+  }
+  std::error_code ec;
+  fs::rename(tmp, path, ec);
+  return !ec;
+}
+
+/// Replaces the voice entries of a subtitle file (keys starting "voz_") by the table's, after
+/// the others, which keep their order and text.
+int WriteSubtitles(const std::vector<Clip>& clips, const fs::path& file) {
+  json doc = json::object({{"lines", json::array()}});
+  if (std::ifstream in(file); in) {
+    doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("lines")) {
+      std::fprintf(stderr, "voicegen: %s is not a subtitle file\n", file.c_str());
+      return 1;
+    }
+  }
+  json lines = json::array();
+  for (const json& e : doc.at("lines"))
+    if (e.value("key", "").rfind("voz_", 0) != 0) lines.push_back(e);
+  for (const Clip& c : clips) lines.push_back({{"key", c.name}, {"line", json::array({c.subtitle})}});
+  doc["lines"] = lines;
+  if (!WriteAtomically(file, doc.dump(1) + "\n")) {
+    std::fprintf(stderr, "voicegen: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+/// Speaks, colours and writes one clip; the exit status of its process.
+int SpeakClip(const Clip& c, const fs::path& dir) {
+  if (!voicegen::StartSpeech()) {
+    std::fprintf(stderr, "voicegen: the speech synthesiser cannot start (is its data installed?)\n");
+    return 1;
+  }
+  const std::vector<float> speech = voicegen::Speak(c.text, DeliveryOf(c));
+  const std::vector<float> voice = voicegen::DollVoice(speech, voicegen::SpeechRate(), ColourOf(c), Hash(c.name));
+  if (voice.empty()) {
+    std::fprintf(stderr, "voicegen: nothing was spoken for %s (\"%s\")\n", c.name.c_str(), c.text.c_str());
+    return 1;
+  }
+  const std::vector<uint8_t> wav = EncodeWav(voice, voicegen::kVoiceRate);
+  if (!WriteAtomically(dir / (c.name + ".wav"), std::string(wav.begin(), wav.end()))) {
+    std::fprintf(stderr, "voicegen: cannot write %s\n", (dir / (c.name + ".wav")).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: voicegen TABLE OUTPUT_DIR [--only PREFIX] [--list] | voicegen TABLE --subtitles FILE\n");
+    return 2;
+  }
+  std::vector<Clip> clips;
+  if (!ReadTable(argv[1], clips)) return 1;
+  if (std::strcmp(argv[2], "--subtitles") == 0) {
+    if (argc < 4) return 2;
+    return WriteSubtitles(clips, argv[3]);
+  }
+  const fs::path dir = argv[2];
+  std::string only;
+  bool list = false;
+  for (int i = 3; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--list") == 0) list = true;
+    else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc) only = argv[++i];
+  }
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "voicegen: cannot create %s: %s\n", dir.c_str(), ec.message().c_str());
+    return 1;
+  }
+  size_t total = 0;
+  for (const Clip& c : clips) {
+    if (!only.empty() && c.name.rfind(only, 0) != 0) continue;
+    // Each clip is spoken by a child process of its own: the synthesiser keeps state between
+    // lines, and a clip must not depend on which clips came before it.
+    const pid_t child = ::fork();
+    if (child < 0) {
+      std::perror("voicegen: fork");
+      return 1;
+    }
+    if (child == 0) ::_exit(SpeakClip(c, dir));
+    int status = 0;
+    if (::waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    std::error_code size;
+    const auto bytes = fs::file_size(dir / (c.name + ".wav"), size);
+    total += size ? 0 : bytes;
+    if (list) std::printf("%-34s %5.2f s  %s\n", (c.name + ".wav").c_str(), (bytes - 44) / 2.0 / voicegen::kVoiceRate, c.text.c_str());
+  }
+  if (only.empty()) {
+    std::ofstream stamp(dir / ".voicegen-stamp");
+    stamp << "voicegen " << kVersion << "\n";
+  }
+  if (list) std::printf("total %zu bytes\n", total);
+  return 0;
+}
