@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Dsp.h"
+#include "soundgen/Dsp.h"
 
 namespace voicegen {
 

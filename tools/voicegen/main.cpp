@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DollVoice.h"
+#include "common/GeneratorOutput.h"
 #include "Speech.h"
 
 namespace fs = std::filesystem;
@@ -132,20 +133,6 @@ std::vector<uint8_t> EncodeWav(const std::vector<float>& s, int rate) {
   return b;
 }
 
-bool WriteAtomically(const fs::path& path, const std::string& bytes) {
-  // Several build trees may generate into the same folder at once: never leave half a file.
-  fs::path tmp = path;
-  tmp += ".tmp" + std::to_string(static_cast<long>(::getpid()));
-  {
-    std::ofstream f(tmp, std::ios::binary);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!f) return false;
-  }
-  std::error_code ec;
-  fs::rename(tmp, path, ec);
-  return !ec;
-}
-
 /// Replaces the voice entries of a subtitle file (keys starting "voz_") by the table's, after
 /// the others, which keep their order and text.
 int WriteSubtitles(const std::vector<Clip>& clips, const fs::path& file) {
@@ -162,7 +149,7 @@ int WriteSubtitles(const std::vector<Clip>& clips, const fs::path& file) {
     if (e.value("key", "").rfind("voz_", 0) != 0) lines.push_back(e);
   for (const Clip& c : clips) lines.push_back({{"key", c.name}, {"line", json::array({c.subtitle})}});
   doc["lines"] = lines;
-  if (!WriteAtomically(file, doc.dump(1) + "\n")) {
+  if (!generator::WriteAtomically(file, doc.dump(1) + "\n")) {
     std::fprintf(stderr, "voicegen: cannot write %s\n", file.c_str());
     return 1;
   }
@@ -182,7 +169,7 @@ int SpeakClip(const Clip& c, const fs::path& dir) {
     return 1;
   }
   const std::vector<uint8_t> wav = EncodeWav(voice, voicegen::kVoiceRate);
-  if (!WriteAtomically(dir / (c.name + ".wav"), std::string(wav.begin(), wav.end()))) {
+  if (!generator::WriteAtomically(dir / (c.name + ".wav"), wav)) {
     std::fprintf(stderr, "voicegen: cannot write %s\n", (dir / (c.name + ".wav")).c_str());
     return 1;
   }
