@@ -46,10 +46,11 @@ def canvas_comic(en_menu, textos=None):
         hijos.append(button("Omitir", "Omitir", rect((1, 0), size=(220, 64), pos=(-48 - 110, 48 + 32)),
                             (0.3, 0.03, 0.03, 0.85), [call("comic", "UI_Diapositivas", "CargarEscenaJuego", True)],
                             text_size=28, text_id="omitirTexto", text_color=HUESO))
+    # The comic sits on its canvas, above the backdrop, so a finger anywhere on the picture
+    # reaches it. The menu's copy waits hidden: its canvas is off until the comic button turns
+    # it on, while the comic itself keeps running.
     if en_menu:
-        # The menu's comic waits hidden: its canvas is off until the comic button turns it on.
-        hijos.insert(0, {"id": "comicMenu", "name": "Comic", "components": [componente]})
-        c = canvas("canvasComic", "CanvasComic", hijos, sort=10)
+        c = canvas("canvasComic", "CanvasComic", hijos, sort=10, extra=[componente])
         c["components"][0]["enabled"] = False
         return c
     return canvas("comic", "Comic", hijos, sort=10, extra=[componente])

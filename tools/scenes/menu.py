@@ -203,7 +203,7 @@ def panel_inicio(textos):
                 boton_menu("Comic", "comicBoton", "sc-men-comic", "Cómic", -200,
                            [call("comicBoton", "UI_Ver_Comic", "Activar_Comic")], textos,
                            [{"type": "UI_Ver_Comic", "canvasComic": "canvasComic", "canvasMenu": "canvas",
-                             "diapositivas": "comicMenu", "musicaComic": "musicaComic",
+                             "diapositivas": "canvasComic", "musicaComic": "musicaComic",
                              "audioMixerGroup": "Menu/Ambiente"}]),
                 label("Version", "v0.1", 18, (0.4, 0.38, 0.36, 1), "LowerRight",
                       r=rect((1, 0), size=(300, 30), pos=(-MARGEN - 150, MARGEN + 15))),

@@ -7,7 +7,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 
 void UI_Diapositivas::Diapositiva::Reflect(engine::TypeBuilder<Diapositiva>& t) {
   t.Field("diapositiva", &Diapositiva::diapositiva)
@@ -54,11 +53,7 @@ void UI_Diapositivas::CambiarIdioma() {
     if (engine::Text* t = d.leyenda.Get(); t && !d.claveLeyenda.empty()) t->SetText(lines.GetLine(d.claveLeyenda));
 }
 
-bool UI_Diapositivas::ToqueNuevo() {
-  bool toque = std::exchange(toquePendiente_, false);
-  for (const engine::Touch& f : engine::Input::touches()) toque |= f.phase == engine::Touch::Phase::Began;
-  return toque;
-}
+bool UI_Diapositivas::ToqueNuevo() { return std::exchange(toquePendiente_, false); }
 
 engine::Sequence UI_Diapositivas::Secuencia() {
   float w = 0;

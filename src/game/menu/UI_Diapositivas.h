@@ -57,8 +57,9 @@ class UI_Diapositivas : public engine::Component {
   void Reiniciar();
   /// The skip button (true): straight to the exit.
   void CargarEscenaJuego(bool desdeBoton);
-  /// A tap on the comic, as a finger on the screen gives one (scripts).
+  /// A tap on the comic. Fingers reach it through its full-screen backdrop; scripts may call it.
   void Tocar() { toquePendiente_ = true; }
+  void OnPointerDown(const engine::PointerEvent&) override { Tocar(); }
   void CambiarIdioma();
   void loadLanguage(const std::string& language);
   std::string LoadScriptFile(const std::string& language) const { return lines.LoadScriptFile(language); }

@@ -76,8 +76,13 @@ def build(scene, plan):
     scene.ref(fondo)
     hora = label("HoraActual", "", 40, (0.925, 0.925, 0.925, 0.925), r=rect((0.5, 1), size=(400, 60), pos=(0, -60)))
     scene.ref(hora)
-    overlay = canvas("CanvasDinamico", sort_order=50, children=[fondo, hora])
+    # The game opens on a second of black, over everything but the loading screen.
+    apertura = image("FondoApertura", full_rect(), (0, 0, 0, 1), raycast=False)
+    apertura["components"][1]["enabled"] = False
+    scene.ref(apertura)
+    overlay = canvas("CanvasDinamico", sort_order=50, children=[fondo, hora, apertura])
     overlay["components"].append({"type": "UI_Canvas_Dinamico", "fondoNegro": fondo["id"], "horaActual": hora["id"]})
+    overlay["components"].append({"type": "UI_Iniciar_Escena_Juego", "fondoNegro": apertura["id"]})
     scene.claim("CanvasDinamico", "the black overlay")
 
     scene.add("Escena", estado, cargador, sonidos, pool)
