@@ -1,7 +1,7 @@
 #include "game/interaction/IT_Remarcar.h"
 
 #include "game/core/ST_Utilidades.h"
-#include "game/player/ST_EnlaceTardio.h"
+#include "game/interaction/IT_Recogible.h"
 #include "platform/core/GameObject.h"
 
 void IT_Remarcar::Reflect(engine::TypeBuilder<IT_Remarcar>& t) {
@@ -23,11 +23,7 @@ void IT_Remarcar::Awake() {
 void IT_Remarcar::BuscarPadre() {
   // The pickup is the nearest pickup on this object or its parents.
   for (engine::Transform* t = &transform(); t && !recogiblePadre.Get(); t = t->parent())
-    for (IT_Interactivo* i : t->gameObject()->GetComponents<IT_Interactivo>())
-      if (ST_EnlaceTardio::EsDeClase(i, "IT_Recogible")) {
-        recogiblePadre = i;
-        break;
-      }
+    recogiblePadre = t->gameObject()->GetComponent<IT_Recogible>();
 }
 
 void IT_Remarcar::Activar() {
@@ -49,10 +45,19 @@ void IT_Remarcar::Estado(bool estado) {
 }
 
 engine::Sequence IT_Remarcar::Seguir() {
-  // HOOK: the pickup's taken and dropped events (lo_Recogio, lo_Solto) call Recodigo and
-  // Soltado once pickups raise them; until then the shell stays drawn while the pickup is held.
+  // Hidden while the pickup is in the hand, drawn again when it is dropped.
+  IT_Recogible* recogible = recogiblePadre.Get();
+  if (IT_Recogible* antes = escuchado_.Get()) {
+    antes->lo_Recogio.Remove(alRecoger_);
+    antes->lo_Solto.Remove(alSoltar_);
+  }
+  escuchado_ = recogible;
+  if (recogible) {
+    engine::Ref<IT_Remarcar> yo(this);
+    alRecoger_ = recogible->lo_Recogio.Add([yo] { if (IT_Remarcar* r = yo.Get()) r->Recodigo(); }, Id());
+    alSoltar_ = recogible->lo_Solto.Add([yo] { if (IT_Remarcar* r = yo.Get()) r->Soltado(); }, Id());
+  }
   Estado(true);
-  IT_Interactivo* recogible = recogiblePadre.Get();
   modeloPadre = modeloDistinto.Get() ? modeloDistinto.Get() : (recogible ? recogible->gameObject() : nullptr);
   for (;;) {
     if (engine::GameObject* modelo = modeloPadre.Get()) {

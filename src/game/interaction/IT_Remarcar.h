@@ -2,10 +2,13 @@
 // draws over the pickup, following it wherever it goes.
 #pragma once
 
-#include "game/interaction/IT_Interactivo.h"
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 #include "platform/render/MeshRenderer.h"
+
+class IT_Recogible;
 
 class IT_Remarcar : public engine::Component {
   VG_COMPONENT(IT_Remarcar, engine::Component)
@@ -13,7 +16,7 @@ class IT_Remarcar : public engine::Component {
   static void Reflect(engine::TypeBuilder<IT_Remarcar>& t);
 
   /// The pickup on this object or above it, found when the shell is created.
-  engine::Ref<IT_Interactivo> recogiblePadre;
+  engine::Ref<IT_Recogible> recogiblePadre;
   /// The shell's own mesh drawer.
   engine::Ref<engine::MeshRenderer> meshRenderer;
   /// Followed instead of the pickup when set.
@@ -38,4 +41,7 @@ class IT_Remarcar : public engine::Component {
   void BuscarPadre();
   engine::Sequence Seguir();
   engine::SequenceHandle seguir_;
+  /// The pickup and its taken and dropped subscriptions, so a second activation does not listen twice.
+  engine::Ref<IT_Recogible> escuchado_;
+  uint64_t alRecoger_ = 0, alSoltar_ = 0;
 };

@@ -1,6 +1,6 @@
 #include "game/interaction/IT_Remarcar_SASA.h"
 
-#include "game/player/ST_EnlaceTardio.h"
+#include "game/interaction/IT_Recogible.h"
 #include "platform/core/GameObject.h"
 
 void IT_Remarcar_SASA::Reflect(engine::TypeBuilder<IT_Remarcar_SASA>& t) {
@@ -16,17 +16,20 @@ VG_REGISTER_COMPONENT(IT_Remarcar_SASA);
 void IT_Remarcar_SASA::Awake() {
   meshRenderer = GetComponent<engine::MeshRenderer>();
   for (engine::Transform* t = &transform(); t && !recogiblePadre.Get(); t = t->parent())
-    for (IT_Interactivo* i : t->gameObject()->GetComponents<IT_Interactivo>())
-      if (ST_EnlaceTardio::EsDeClase(i, "IT_Recogible")) {
-        recogiblePadre = i;
-        break;
-      }
+    recogiblePadre = t->gameObject()->GetComponent<IT_Recogible>();
 }
 
 void IT_Remarcar_SASA::Activar() {
-  if (!recogiblePadre.Get()) return;
-  // HOOK: subscribes Recodigo and Soltado to the pickup's lo_Recogio and lo_Solto once pickups
-  // raise them.
+  IT_Recogible* recogible = recogiblePadre.Get();
+  if (!recogible) return;
+  if (IT_Recogible* antes = escuchado_.Get()) {
+    antes->lo_Recogio.Remove(alRecoger_);
+    antes->lo_Solto.Remove(alSoltar_);
+  }
+  escuchado_ = recogible;
+  engine::Ref<IT_Remarcar_SASA> yo(this);
+  alRecoger_ = recogible->lo_Recogio.Add([yo] { if (IT_Remarcar_SASA* r = yo.Get()) r->Recodigo(); }, Id());
+  alSoltar_ = recogible->lo_Solto.Add([yo] { if (IT_Remarcar_SASA* r = yo.Get()) r->Soltado(); }, Id());
   mantener_.Stop();
   mantener_ = StartSequence(Mantener());
 }

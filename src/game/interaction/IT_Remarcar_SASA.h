@@ -2,10 +2,13 @@
 // the pickup is in the hand.
 #pragma once
 
-#include "game/interaction/IT_Interactivo.h"
+#include <cstdint>
+
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 #include "platform/render/MeshRenderer.h"
+
+class IT_Recogible;
 
 class IT_Remarcar_SASA : public engine::Component {
   VG_COMPONENT(IT_Remarcar_SASA, engine::Component)
@@ -13,7 +16,7 @@ class IT_Remarcar_SASA : public engine::Component {
   static void Reflect(engine::TypeBuilder<IT_Remarcar_SASA>& t);
 
   /// The pickup on this object or above it, found when the shell is created.
-  engine::Ref<IT_Interactivo> recogiblePadre;
+  engine::Ref<IT_Recogible> recogiblePadre;
   engine::Ref<engine::MeshRenderer> meshRenderer;
   /// Whether the shell should be drawn.
   bool activado = false;
@@ -28,4 +31,6 @@ class IT_Remarcar_SASA : public engine::Component {
  private:
   engine::Sequence Mantener();
   engine::SequenceHandle mantener_;
+  engine::Ref<IT_Recogible> escuchado_;
+  uint64_t alRecoger_ = 0, alSoltar_ = 0;
 };

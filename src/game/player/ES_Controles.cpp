@@ -1,7 +1,8 @@
 #include "game/player/ES_Controles.h"
 
+#include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Vision.h"
 #include "game/interaction/IT_Cartera.h"
-#include "game/player/ST_EnlaceTardio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/SceneManager.h"
@@ -104,8 +105,9 @@ void ES_Controles::Teclado() {
   }
   if (Input::GetKeyDown("q")) {
     // The doll's sight: it ignores the player while the flag is set.
-    engine::Component* vista = ST_EnlaceTardio::Buscar("EN_Vision");
-    ST_EnlaceTardio::AsignarBandera(vista, "_ignorarJugador", !ST_EnlaceTardio::LeerBandera(vista, "_ignorarJugador", false));
+    engine::Engine* e = engine::Engine::Current();
+    EN_Enemigo* doll = e ? e->scenes().FindObjectOfType<EN_Enemigo>() : nullptr;
+    if (EN_Vision* v = doll ? doll->vision.Get() : nullptr) v->_ignorarJugador = !v->_ignorarJugador;
   }
   if (Input::GetKeyDown("p")) {
     const auto& escenas = engine::ProjectSettings::sceneList();

@@ -3,6 +3,8 @@
 #include "game/core/ES_Datos_Controlador.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/core/ES_EstadoJuego.h"
+#include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Vision.h"
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Interactivo.h"
 #include "game/player/JG_AnimacionMorir.h"
@@ -13,7 +15,9 @@
 #include "game/presentation/ST_Audio.h"
 #include "game/presentation/Sonidos.h"
 #include "game/presentation/UI_Canvas_Dinamico.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 
 void JG_Jugador::Reflect(engine::TypeBuilder<JG_Jugador>& t) {
@@ -87,6 +91,7 @@ engine::Camera* JG_Jugador::CamaraAnimacion() const {
 
 // The opening of a game.
 void JG_Jugador::Start() {
+  if (engine::Engine* e = engine::Engine::Current(); e && !enemigo.Get()) enemigo = e->scenes().FindObjectOfType<EN_Enemigo>(true);
   // 1. Nobody is hiding yet.
   Escondido = false;
   // 2. No buttons while the camera shows the room.
@@ -245,6 +250,7 @@ engine::Sequence JG_Jugador::Conducto(engine::Ref<engine::GameObject> origen, en
   _recolocando = false;
   co_await engine::WaitSeconds(2.6f);
   // 3. Seen again.
-  ST_EnlaceTardio::AsignarBandera(ST_EnlaceTardio::BuscarEn(enemigo.Get(), "EN_Vision"), "_perderDeVista", false);
+  if (EN_Enemigo* e = enemigo.Get())
+    if (EN_Vision* v = e->vision.Get()) v->_perderDeVista = false;
   Escondido = false;
 }

@@ -17,6 +17,7 @@
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/render/Camera.h"
 
+class EN_Enemigo;
 class JG_AnimacionMorir;
 class JG_Brazo;
 class JG_Vision;
@@ -35,8 +36,8 @@ class JG_Jugador : public engine::Component, public IN_IPoder {
   engine::Ref<JG_Vision> vision;
   engine::Ref<JG_Brazo> brazo;
   engine::Ref<JG_AnimacionMorir> jugadorAnimacionMorir;
-  /// The doll.
-  engine::Ref<engine::GameObject> enemigo;
+  /// The doll; found in the scene when it starts if the scene names none.
+  engine::Ref<EN_Enemigo> enemigo;
   engine::Ref<engine::FirstPersonController> fp_Controller;
   engine::Ref<engine::FirstPersonLook> fp_CameraLook;
   engine::Ref<engine::Camera> camaraJugador;

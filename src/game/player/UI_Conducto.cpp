@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Vision.h"
 #include "game/player/ST_EnlaceTardio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,8 +22,7 @@ void UI_Conducto::Awake() {
   UI_Boton::Awake();
   engine::Engine* e = engine::Engine::Current();
   if (!vision.Get() && e) vision = e->scenes().FindObjectOfType<JG_Vision>(true);
-  if (!enemigo.Get())
-    if (engine::Component* doll = ST_EnlaceTardio::Buscar("EN_Enemigo")) enemigo = doll->gameObject();
+  if (!enemigo.Get() && e) enemigo = e->scenes().FindObjectOfType<EN_Enemigo>(true);
 }
 
 void UI_Conducto::ReglaAlMostrarse() {
@@ -42,7 +43,8 @@ engine::Sequence UI_Conducto::Llenar() {
     }
     if (lleno >= 1.0f && !_completado) {
       // The doll loses track of the player who is about to vanish into the duct.
-      ST_EnlaceTardio::AsignarBandera(ST_EnlaceTardio::BuscarEn(enemigo.Get(), "EN_Vision"), "_perderDeVista", true);
+      if (EN_Enemigo* doll = enemigo.Get())
+        if (EN_Vision* v = doll->vision.Get()) v->_perderDeVista = true;
       co_await engine::NextFrame();
       completado.Raise();
       _completado = true;

@@ -9,6 +9,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/Sequence.h"
 
+class EN_Enemigo;
+
 class UI_Conducto : public UI_Boton {
   VG_COMPONENT(UI_Conducto, UI_Boton)
  public:
@@ -20,7 +22,7 @@ class UI_Conducto : public UI_Boton {
   static inline std::string claseTeletransporte = "CD_Teletransportar";
 
   /// The doll, found when the button is created.
-  engine::Ref<engine::GameObject> enemigo;
+  engine::Ref<EN_Enemigo> enemigo;
   /// The gaze, found when the button is created.
   engine::Ref<JG_Vision> vision;
   /// The radial fill that shows the hold.

@@ -41,7 +41,6 @@ VG_REGISTER_COMPONENT(PruebaCompuerta);
 namespace {
 
 JG_Vision* Vision() { return engine::GameObject::Find("Jugador/Cabeza")->GetComponent<JG_Vision>(); }
-JG_Jugador* Jugador() { return engine::GameObject::Find("Jugador")->GetComponent<JG_Jugador>(); }
 
 /// Puts the player's feet at (x, z) facing `giro` degrees from north, with a level head.
 void Colocar(float x, float z, float giro) {

@@ -45,9 +45,13 @@ def look(spec, tint=None, gloss=0.2):
                     gloss=gloss, alpha=alpha)
 
 
-def prop(name, model, position, yaw=0.0, collider=True, layer="Estatico", tag=None, scale=None, tint=None,
+def prop(name, model, position, yaw=0.0, collider=True, layer=None, tag=None, scale=None, tint=None,
          children=None, mat=None, collider_pad=0.0, **kw):
-    """A model at `position` (its base) turned by `yaw`; with `collider`, a box of its size."""
+    """A model at `position` (its base) turned by `yaw`; with `collider`, a box of its size. The
+    layer is `layer` when given, else the scenery's for a prop with a collider and the default
+    for one without (a caller that adds its own colliders names the layer they belong to)."""
+    if layer is None:
+        layer = "Estatico" if collider else None
     e = entry(model)
     path = "generated/" + model if "path" not in e else e["path"]
     comps = [{"type": "MeshFilter", "mesh": path}, {"type": "MeshRenderer", "material": mat or look(e, tint)}]
@@ -63,4 +67,4 @@ def prop(name, model, position, yaw=0.0, collider=True, layer="Estatico", tag=No
                                                 {"type": "MeshRenderer", "material": look(s, tint, gloss=0.4)}]))
     kids += list(children or [])
     return obj(name, position=position, rotation=(0, yaw, 0), scale=scale, components=comps,
-               layer=layer if collider else None, tag=tag, children=kids, **kw)
+               layer=layer, tag=tag, children=kids, **kw)

@@ -1,0 +1,130 @@
+// The player in the game scene itself: what the house offers the gaze, a drawer opened with the
+// hand button, the doll losing the player through a duct and the key objects' outlines.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "game/core/ES_EstadoJuego.h"
+#include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Vision.h"
+#include "game/interaction/IT_Cajon.h"
+#include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_Recogible.h"
+#include "game/interaction/IT_Remarcar.h"
+#include "game/player/JG_Jugador.h"
+#include "game/player/JG_Vision.h"
+#include "game/player/UI_Boton.h"
+#include "game/player/UI_Conducto.h"
+#include "platform/app/ScriptRunner.h"
+#include "platform/core/DataDirectory.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "support/ScratchPaths.h"
+
+class GameScene : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = test::UniqueTestPath("vigilia-player-house");
+    std::filesystem::remove_all(dir_);
+    engine::DataDirectory::SetPath(dir_);
+    engine::Settings::Reload();
+    engine::Random::Seed(7);
+    engine_ = std::make_unique<engine::Engine>();
+    std::string error;
+    ASSERT_TRUE(engine_->scenes().LoadScene("EscenaJuego", &error)) << error;
+    runner_ = std::make_unique<engine::ScriptRunner>(
+        engine::ScriptRunner::Context{*engine_, [this](float dt) { engine_->Step(dt); }, {}});
+    // Past the opening, with the doll kept out of the way.
+    Line("set Enemigo/Muñeco:GameObject.active false");
+    Run(3.0f);
+    jugador_ = engine::GameObject::Find("Jugador")->GetComponent<JG_Jugador>();
+    vision_ = engine::GameObject::Find("Jugador/Cabeza")->GetComponent<JG_Vision>();
+  }
+  void TearDown() override {
+    runner_.reset();
+    engine_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  void Run(float seconds) { engine_->StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void Line(const std::string& line) {
+    std::string error;
+    ASSERT_TRUE(runner_->RunLine(line, &error)) << line << ": " << error;
+  }
+  engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
+  engine::Engine& engine() { return *engine_; }
+
+  JG_Jugador* jugador_ = nullptr;
+  JG_Vision* vision_ = nullptr;
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<engine::ScriptRunner> runner_;
+};
+
+TEST_F(GameScene, EveryInteractiveObjectOfTheHouseHasAColliderOnALayerTheGazeSees) {
+  // The gaze takes the interactive object on the collider it meets, so each one needs a collider
+  // of its own, on one of the gaze's layers.
+  int vistos = 0;
+  for (IT_Interactivo* i : engine().scenes().FindObjectsOfType<IT_Interactivo>(true)) {
+    engine::GameObject* o = i->gameObject();
+    EXPECT_TRUE(vision_->layerMask >> o->layer() & 1) << o->Path() << " is on layer " << o->layer();
+    EXPECT_NE(o->GetComponent<engine::Collider>(), nullptr) << o->Path() << " has no collider";
+    ++vistos;
+  }
+  EXPECT_GT(vistos, 30) << "the house's doors, drawers, pickups and remarks";
+}
+
+TEST_F(GameScene, TheHandButtonOpensADrawerOfTheHouseOnItsPressAlone) {
+  Line("teleport **/ComodaSala");
+  Line("look-at **/CajonSala2");
+  Run(2.0f / 60);
+  engine::GameObject* objeto = Find("Muebles/SalaPrincipal/ComodaSala/CajonSala2");
+  ASSERT_NE(objeto, nullptr);
+  IT_Cajon* cajon = objeto->GetComponent<IT_Cajon>();
+  Line("expect-looking **/CajonSala2");
+  EXPECT_FALSE(cajon->Nombre.empty());
+  EXPECT_EQ(vision_->TextoNombre->text, cajon->Nombre);
+  EXPECT_TRUE(Find("InterfazJuego/Mano")->GetComponent<UI_Boton>()->Encendido());
+  Line("action Recoger");  // a press and a release
+  Run(1.0f);
+  EXPECT_TRUE(cajon->_abierto) << "the release shut it again, or the press never came";
+}
+
+TEST_F(GameScene, TheDuctHoldMakesTheDollLoseThePlayerUntilTheMoveHasEnded) {
+  EN_Enemigo* doll = engine().scenes().FindObjectOfType<EN_Enemigo>(true);
+  ASSERT_NE(doll, nullptr);
+  EN_Vision* vistaDoll = doll->vision.Get();
+  ASSERT_NE(vistaDoll, nullptr);
+  EXPECT_EQ(jugador_->enemigo.Get(), doll);
+  // The golden button stands in for a duct opening.
+  const std::string antes = UI_Conducto::claseTeletransporte;
+  UI_Conducto::claseTeletransporte = "IT_SoloObservar";
+  Line("look-at **/BotonDeOro");
+  Run(2.0f / 60);
+  Line("action Conducto down");
+  Run(1.35f);
+  EXPECT_TRUE(vistaDoll->_perderDeVista);
+  Line("action Conducto up");
+  UI_Conducto::claseTeletransporte = antes;
+  engine::GameObject* salida = engine::GameObject::Create("Salida");
+  salida->transform().SetPosition({15.0f, 0.0f, 12.0f});
+  engine::GameObject* boton = Find("Casa/Objetos/BotonDeOro");
+  ASSERT_NE(boton, nullptr);
+  jugador_->Recolocar_Conducto(&boton->transform(), &salida->transform());
+  Run(2.9f);
+  EXPECT_TRUE(vistaDoll->_perderDeVista);
+  EXPECT_TRUE(jugador_->Escondido);
+  Run(0.2f);
+  EXPECT_FALSE(vistaDoll->_perderDeVista);
+  EXPECT_FALSE(jugador_->Escondido);
+}
