@@ -129,7 +129,7 @@ def moon(scene):
     # Old lamp posts along the garden paths: pools of light the way a player crosses the dark.
     pole = tex("metal", 0.2, 3.0, color=(0.2, 0.2, 0.22))
     for i, (x, z) in enumerate(((-3.0, 20.0), (-1.0, 33.8), (12.0, 34.2), (22.8, 27.0), (30.6, 34.0))):
-        lamp = light("Luz", (0, 2.9, 0), (0.75, 0.8, 1.0), 1.2, range_=10)
+        lamp = light("Luz", (0, 2.9, 0), (0.75, 0.8, 1.0), 2.2, range_=9)
         lamp["children"] = [obj("Farol", scale=(0.28, 0.3, 0.28), components=[
             {"type": "MeshFilter", "mesh": "sphere"}, {"type": "MeshRenderer", "material": material((0.85, 0.9, 1.0), shader="Unlit")}])]
         scene.add("Jardin/Farolas", obj("Farola%d" % (i + 1), position=(x, 0, z), layer="Estatico",

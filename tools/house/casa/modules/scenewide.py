@@ -13,7 +13,7 @@ CLIP_LISTS = {"piso_cruje": ["piso_cruje_%d" % i for i in range(1, 5)],
 
 def settings():
     return {
-        "render": {"ambientColor": [0.07, 0.075, 0.1], "fog": True, "fogMode": "Linear",
+        "render": {"ambientColor": [0.085, 0.09, 0.12], "fog": True, "fogMode": "Linear",
                    "fogColor": [0.03, 0.035, 0.06], "fogStart": 6, "fogEnd": 34},
         "navigation": {"agentRadius": 0.3, "agentHeight": 1.6, "agentClimb": 0.35, "agentMaxSlope": 45,
                        "layerMask": layer_mask(NAV_LAYERS)},
