@@ -17,6 +17,10 @@ ROOT = os.path.join(HERE, "..", "..")
 
 # Layers of assets/project.json.
 CAPA_JUGADOR = 8
+# The highlight shells of the outline power: drawn by the outline camera alone.
+CAPA_REMARCADO = 30
+SIN_REMARCADO = (~(1 << CAPA_REMARCADO)) & 0xFFFFFFFF
+SIN_REMARCADO = SIN_REMARCADO - (1 << 32) if SIN_REMARCADO >= 1 << 31 else SIN_REMARCADO
 # The gaze sees the interactive layers and the scenery that blocks them; never layer 0, where
 # held items and the flown drone go to leave it, nor the player's own layer.
 CAPAS_MIRADA = {"Interactivo": 11, "Estatico": 13, "Puerta": 16, "Escalera": 19, "Interactivo_C": 21, "Estatico_F": 22}
@@ -80,7 +84,7 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
             {"id": "cabeza", "name": "Cabeza", "tag": "MainCamera", "position": [0, 1.65, 0],
              "components": [
                  {"type": "Camera", "fieldOfView": 65, "nearClip": 0.05, "farClip": 60, "clearFlags": "Color",
-                  "backgroundColor": [0.01, 0.01, 0.015, 1], "depth": 0},
+                  "backgroundColor": [0.01, 0.01, 0.015, 1], "depth": 0, "cullingMask": SIN_REMARCADO},
                  {"type": "AudioListener"},
                  {"type": "JG_Vision", "jugador": "jugador", "distanciaMaxima": 2.5, "layerMask": MASCARA_MIRADA,
                   "TextoNombre": "textoNombre"},
@@ -89,8 +93,9 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
              "children": [
                  {"id": "camaraOutline", "name": "CamaraOutline",
                   "comment": "Draws the outlined key objects while the outline power runs.",
-                  "components": [{"type": "Camera", "enabled": False, "fieldOfView": 65, "clearFlags": "Nothing",
-                                  "depth": 1}]},
+                  "components": [{"type": "Camera", "enabled": False, "fieldOfView": 65, "nearClip": 0.05,
+                                  "farClip": 60, "clearFlags": "Nothing", "depth": 1,
+                                  "cullingMask": 1 << CAPA_REMARCADO}]},
              ]},
             {"id": "pecho", "name": "Pecho", "position": [0, 1.3, 0],
              "comment": "Where the doll's eye line ends on the player."},
@@ -141,7 +146,8 @@ def rig(inicio, giro):
         "children": [
             {"id": "camaraAnimacion", "name": "CamaraAnimacion", "position": [0, 1.65, 0], "rotation": [6, 0, 0],
              "components": [{"type": "Camera", "enabled": False, "fieldOfView": 90, "nearClip": 0.05, "farClip": 60,
-                             "clearFlags": "Color", "backgroundColor": [0.01, 0.01, 0.015, 1]}]},
+                             "clearFlags": "Color", "backgroundColor": [0.01, 0.01, 0.015, 1],
+                             "cullingMask": SIN_REMARCADO}]},
         ],
     }
 
@@ -340,6 +346,19 @@ def panel_ajustes():
                                 {"type": "Button", "onClickCalls": [llamar("CerrarPanel")]}],
                  "children": [{"id": "etiquetaAjustesCerrar", "name": "Texto",
                                "components": [rect((0, 0), (1, 1)), texto("", 30)]}]}]}
+
+
+def remarcado(id, modelo, malla):
+    """A highlight shell for a key object: an invisible copy of its model `malla` that follows the
+    model object `modelo` and is outlined, through walls, by the outline camera. Kept hidden until
+    the outline power wakes it."""
+    return {"id": id, "name": "Remarcado", "layer": CAPA_REMARCADO, "active": False,
+            "comment": "The outline power's shell: only its outline is seen.",
+            "components": [{"type": "MeshFilter", "mesh": malla},
+                           {"type": "MeshRenderer", "enabled": False,
+                            "material": {"shader": "Standard", "color": [1, 1, 1, 0], "queue": "Transparent"}},
+                           {"type": "Outline", "color": [1.0, 0.82, 0.25, 1.0], "width": 3, "throughWalls": True},
+                           {"type": "IT_Remarcar", "modeloDistinto": modelo}]}
 
 
 def ids(objetos):

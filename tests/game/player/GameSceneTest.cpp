@@ -128,3 +128,42 @@ TEST_F(GameScene, TheDuctHoldMakesTheDollLoseThePlayerUntilTheMoveHasEnded) {
   EXPECT_FALSE(vistaDoll->_perderDeVista);
   EXPECT_FALSE(jugador_->Escondido);
 }
+
+TEST_F(GameScene, TheOutlinePowerOutlinesTheKeysAndTheirShellsHideWhileAKeyIsHeld) {
+  ASSERT_FALSE(jugador_->objetosParaDestacar.empty());
+  IT_Recogible* llave = Find("puzle6/LlaveCobertizo")->GetComponent<IT_Recogible>();
+  ASSERT_NE(llave, nullptr);
+  IT_Remarcar* concha = nullptr;
+  for (auto& ref : jugador_->objetosParaDestacar)
+    if (ref.Get() && ref->modeloDistinto.Get() && ref->modeloDistinto->transform().parent() == &llave->transform())
+      concha = ref.Get();
+  ASSERT_NE(concha, nullptr) << "the shed key has no shell";
+  EXPECT_FALSE(concha->gameObject()->activeInHierarchy());
+  jugador_->Activar_Poder(JG_Jugador::poderOutline);
+  Run(2.0f / 60);
+  for (auto& ref : jugador_->objetosParaDestacar) {
+    ASSERT_TRUE(ref.Get());
+    EXPECT_TRUE(ref->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(ref->meshRenderer->enabled());
+  }
+  EXPECT_TRUE(jugador_->camaraOutline->enabled());
+  // Only the outline camera draws the shells.
+  EXPECT_FALSE(jugador_->camaraJugador->DrawsLayer(concha->gameObject()->layer()));
+  EXPECT_TRUE(jugador_->camaraOutline->DrawsLayer(concha->gameObject()->layer()));
+  const engine::Vec3 modelo = concha->modeloDistinto->transform().position();
+  EXPECT_LT(glm::distance(concha->transform().position(), modelo), 1e-3f);
+
+  llave->Recoger("");
+  Run(2.0f / 60);
+  EXPECT_FALSE(concha->meshRenderer->enabled()) << "drawn over the hand";
+  llave->Soltar(IT_Recogible::Caida::DejarCaer);
+  Run(1.0f);
+  EXPECT_TRUE(concha->meshRenderer->enabled());
+  EXPECT_LT(glm::distance(concha->transform().position(), concha->modeloDistinto->transform().position()), 1e-3f)
+      << "lost the key where it fell";
+  EXPECT_GT(glm::distance(concha->transform().position(), modelo), 0.1f);
+
+  Run(120.0f + 8 * 0.3f + 0.1f);
+  EXPECT_FALSE(jugador_->camaraOutline->enabled());
+  EXPECT_FALSE(concha->meshRenderer->enabled());
+}

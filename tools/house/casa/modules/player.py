@@ -42,3 +42,26 @@ def build(scene, plan):
     scene.add("Puntos", punto)
     scene.walkable_checks.append(("point", "PuntoResucitacion", pos))
     scene.add("Puntos", point("InicioJugador", P.START, (0, P.START_YAW, 0)))
+
+
+def finish(scene, plan):
+    """The key objects outlined by the outline power: every pickup but the clutter thrown to make a
+    noise gets a shell that follows its model, listed in the player's objetosParaDestacar."""
+    jugador = next(c for c in scene.player["components"] if c["type"] == "JG_Jugador")
+    destacar = jugador.setdefault("objetosParaDestacar", [])
+
+    def visit(o):
+        for c in o.get("children", []):
+            visit(c)
+        pickup = any("posicionBrazo" in c and c["type"] != "OJ_ParaTirar" for c in o.get("components", []))
+        modelo = next((c for c in o.get("children", []) if any(k["type"] == "MeshFilter" for k in c.get("components", []))),
+                      None)
+        if not pickup or modelo is None:
+            return
+        malla = next(k["mesh"] for k in modelo["components"] if k["type"] == "MeshFilter")
+        shell = J.remarcado(scene.new_id("remarcado" + o["name"]), scene.ref(modelo), malla)
+        o["children"].append(shell)
+        destacar.append(shell["id"])
+
+    for root in scene.roots:
+        visit(root)
