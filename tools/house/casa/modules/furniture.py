@@ -3,7 +3,7 @@ round. Containers whose doors and drawers open (chests of drawers, cupboards, wa
 listed here by name; the doors module fits their doors and drawers, the items module their spots."""
 from ..layout import tex
 from ..props import prop, size
-from ..scene import box, light, obj
+from ..scene import box, light, material, obj
 
 B, A, S = 0.0, 3.2, -3.2
 
@@ -53,6 +53,18 @@ def body(name, base, yaw, dims, color=(0.55, 0.4, 0.3)):
                            {"type": "BoxCollider", "size": [w, h, d], "center": [0, h / 2, 0], "walkable": False}],
                children=[box("Frente", (0, h / 2, d / 2 - 0.01), (w - 0.04, h - 0.04, 0.02), wood(w, h, (0.2, 0.14, 0.1)),
                              collider=False)])
+
+
+def picture(name, center, along_x):
+    """A framed picture on a wall: a dark frame and a dim canvas a little in front of it."""
+    w, h = 0.8, 0.6
+    frame = (w + 0.1, h + 0.1, 0.03) if along_x else (0.03, h + 0.1, w + 0.1)
+    canvas = (w, h, 0.01) if along_x else (0.01, h, w)
+    x, y, z = center
+    nudge = (0, 0, -0.02) if along_x else ((0.02 if x < 12 else -0.02), 0, 0)
+    return [box(name, center, frame, wood(1, 1, (0.25, 0.16, 0.1)), collider=False),
+            box(name + "Lienzo", (x + nudge[0], y, z + nudge[2]), canvas, material((0.32, 0.28, 0.22), gloss=0.3),
+                collider=False)]
 
 
 def fix_body_scale(o, dims):
@@ -118,6 +130,17 @@ def build(scene, plan):
     # ------------------------------------------------------------ upper floor
     scene.add(g + "/Rellano", prop("EstanteriaRellano", "estanteria", (12.5, A, 17.7), 180),
               prop("SillaRellano", "silla", (15.0, A, 17.5), 180))
+    # The landing: a runner down its length, a console table and a lamp by the east wall, and
+    # pictures, so the long hall upstairs reads lived in.
+    r = g + "/Rellano"
+    scene.add(r, box("Alfombra", (12.5, A + 0.006, 11.5), (2.4, 0.012, 11.0),
+                     tex("moqueta", 2.4, 11.0, color=(0.55, 0.25, 0.22)), collider=False),
+              prop("ConsolaRellano", "mesa", (16.6, A, 9.5), 90, scale=(0.9, 1, 0.45)),
+              prop("LamparaRellano", "lampara", (16.55, A, 14.4), 0,
+                   children=[light("Luz", (0, 1.45, 0), (1.0, 0.7, 0.4), 0.6, range_=4)]))
+    for name, c, along_x in (("CuadroRellano1", (16.88, A + 1.6, 9.5), False), ("CuadroRellano2", (8.12, A + 1.6, 14.6), False),
+                             ("CuadroRellano3", (10.0, A + 1.6, 17.88), True)):
+        scene.add(r, *picture(name, c, along_x))
     # Room 1's bed stands on tall legs: the drone drives under it, the player cannot.
     cama = prop("CamaHabitacion1", "cama", (19.6, A, 16.9), 180, collider=False)
     cama["components"].append({"type": "BoxCollider", "size": [1.4, 0.3, 2.0], "center": [0, 0.4, 0], "walkable": False})
@@ -140,6 +163,17 @@ def build(scene, plan):
     for i, (x, z, h) in enumerate(((10.5, 0.6, 0.6), (11.2, 0.6, 0.5), (10.8, 1.3, 0.45))):
         scene.add(s, box("Caja%d" % (i + 1), (x, S + h / 2, z), (0.6, h, 0.6), wood(0.6, h, (0.5, 0.4, 0.28))))
     scene.add(s, box("Caldera", (1.0, S + 1.0, 11.2), (1.2, 2.0, 1.0), tex("metal", 1.2, 2.0, color=(0.4, 0.38, 0.35))))
+    # A workbench with a toolbox, an old sofa put away down here, more crates under the stair and
+    # by the shelves, and pipes along the ceiling.
+    scene.add(s, prop("BancoTrabajo", "mesa", (7.5, S, 11.6), 0, scale=(1.3, 1.15, 0.7)),
+              box("CajaHerramientas", (7.0, S + 0.96, 11.6), (0.5, 0.2, 0.25), tex("metal", 0.5, 0.2, color=(0.6, 0.12, 0.1)),
+                  collider=False),
+              prop("SofaViejo", "sofa", (0.55, S, 4.0), 90, tint=(1.5, 1.5, 1.5)))
+    for i, (x, z, h) in enumerate(((2.6, 0.75, 0.6), (3.3, 0.75, 0.45), (13.55, 6.3, 0.5))):
+        scene.add(s, box("Caja%d" % (i + 4), (x, S + h / 2, z), (0.6, h, 0.6), wood(0.6, h, (0.5, 0.4, 0.28))))
+    pipe = tex("metal", 1, 1, color=(0.3, 0.3, 0.32))
+    scene.add(s, box("TuberiaNorte", (7.0, S + 2.55, 11.75), (13.0, 0.1, 0.1), pipe, collider=False),
+              box("TuberiaOeste", (0.25, S + 2.45, 6.0), (0.1, 0.1, 11.0), pipe, collider=False))
 
     mark_unwalkable(scene.group(g))
 
