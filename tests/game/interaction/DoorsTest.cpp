@@ -1,0 +1,172 @@
+// Doors on the real house: the locked shed, the nailed garden door, the swing of a cupboard door,
+// and a door closing on whoever stands in it.
+#include <gtest/gtest.h>
+
+#include "ItemsHouse.h"
+#include "game/core/ST_Utilidades.h"
+#include "game/interaction/IT_Puerta.h"
+#include "game/interaction/UI_Observacion.h"
+#include "game/player/UI_Canvas.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/navigation/NavMeshObstacle.h"
+#include "platform/navigation/NavMeshPath.h"
+#include "platform/physics/FirstPersonController.h"
+#include "support/RunUntil.h"
+
+namespace {
+
+using Acciones = IT_Interactivo::Acciones;
+
+float Yaw(const IT_Puerta& p) { return IT_Puerta::F(p.transform().localEulerAngles().y); }
+
+std::string Mensaje() {
+  UI_Observacion* caja = UI_Canvas::canvas->observacion.Get();
+  return caja && caja->texto.Get() ? caja->texto->text : std::string();
+}
+
+// Whether a whole path joins the walkable points nearest `a` and `b`.
+bool Camino(const engine::Vec3& a, const engine::Vec3& b) {
+  engine::NavMeshHit ha, hb;
+  if (!engine::NavMesh::SamplePosition(a, 1.0f, engine::NavMesh::AllAreas, ha) ||
+      !engine::NavMesh::SamplePosition(b, 1.0f, engine::NavMesh::AllAreas, hb))
+    return false;
+  engine::NavMeshPath path;
+  engine::NavMesh::CalculatePath(ha.position, hb.position, engine::NavMesh::AllAreas, path);
+  return path.status() == engine::NavMeshPathStatus::Complete;
+}
+
+}  // namespace
+
+// The shed door with its own remark stays open once unlocked; with the generic remark it becomes
+// an ordinary door that opens and closes without the key.
+TEST_F(ItemsHouse, ALockedDoorShowsItsRemarkUntilItsKeyIsHeldThenOpens) {
+  for (bool generica : {false, true}) {
+    SCOPED_TRACE(generica);
+    Load(5, D::Extremo);  // the shed key lies in the grounds at the hardest difficulties
+    auto* puerta = Get<IT_Puerta>("**/PuertaCobertizo");
+    ASSERT_NE(puerta, nullptr);
+    ASSERT_NE(puerta->llave.Get(), nullptr);
+    if (generica) puerta->observacion = IT_Puerta::mensajeLlaveEs;
+    auto* obstaculo = puerta->GetComponent<engine::NavMeshObstacle>();
+    ASSERT_NE(obstaculo, nullptr);
+    EXPECT_TRUE(obstaculo->enabled());
+    const engine::Vec3 dentro{-6.0f, 0, 36.4f}, fuera{-6.0f, 0, 33.0f};
+    if (auto* o = doll_->jugador->gameObject()->GetComponent<engine::NavMeshObstacle>()) o->SetEnabled(false);
+
+    puerta->Interaccionar(Acciones::Recoger, false);
+    Run(0.5f);
+    EXPECT_FALSE(puerta->_abierta);
+    EXPECT_EQ(Mensaje(), puerta->observacion);
+    EXPECT_FALSE(Camino(fuera, dentro));
+
+    Take("**/puzle6/LlaveCobertizo");
+    puerta->Interaccionar(Acciones::Recoger, false);
+    EXPECT_TRUE(puerta->_abierta);
+    EXPECT_TRUE(puerta->_cerrojoAbierto);
+    EXPECT_FALSE(obstaculo->enabled());
+    Run(3.6f);
+    EXPECT_NEAR(Yaw(*puerta), -90.0f, 0.01f);
+    EXPECT_TRUE(Camino(fuera, dentro)) << "the open shed is still carved out of the walkable surface";
+    EXPECT_EQ(puerta->VisibleParaMano, generica);
+    if (generica) {
+      Held()->Interaccionar(Acciones::Soltar, false);
+      puerta->Interaccionar(Acciones::Recoger, false);
+      EXPECT_FALSE(puerta->_abierta) << "an unlocked door closes without its key";
+    }
+  }
+}
+
+// Nailed shut, the garden door only shows its remark, to the player and to the doll alike; with
+// its block lifted (as the doll does at the hardest difficulties) the doll opens it and its
+// doorway is no longer carved out of the walkable surface.
+TEST_F(ItemsHouse, ABlockedDoorNeverOpensUntilItsBlockIsLifted) {
+  for (bool levantado : {false, true}) {
+    SCOPED_TRACE(levantado);
+    Load();
+    auto* puerta = Get<IT_Puerta>("**/PuertaMalograda");
+    auto* obstaculo = puerta->GetComponent<engine::NavMeshObstacle>();
+    ASSERT_TRUE(puerta->bloqueada);
+    ASSERT_TRUE(obstaculo->enabled());
+    if (levantado) puerta->Asignar_Bloqueada(false);
+    EXPECT_EQ(obstaculo->enabled(), !levantado);
+    puerta->Abrir_Desde_Enemigo();
+    Run(0.5f);
+    if (!levantado) {
+      EXPECT_EQ(Mensaje(), puerta->observacion);
+      EXPECT_FALSE(puerta->observacion.empty());
+      puerta->Interaccionar(Acciones::Recoger, false);
+    }
+    Run(3.5f);
+    EXPECT_EQ(puerta->_abierta, levantado);
+    EXPECT_NEAR(std::abs(Yaw(*puerta)), levantado ? 90.0f : 0.0f, 0.01f);
+  }
+}
+
+TEST_F(ItemsHouse, ADoorEasesOpenInItsTimeAndTurnsBackFromWhereItIs) {
+  Load();
+  auto* puerta = Get<IT_Puerta>("**/PuertaAlacenaCocina");
+  ASSERT_FALSE(puerta->_abierta);
+  ASSERT_FALSE(puerta->collider->isTrigger);
+  puerta->Interaccionar(Acciones::Recoger, false);
+  Run(0.1f);
+  EXPECT_TRUE(puerta->collider->isTrigger) << "an opening door lets everything through";
+  Run(3.5f);
+  EXPECT_NEAR(Yaw(*puerta), -100.0f, 0.01f);
+  // Closing, then reversed at once: the new movement starts where the door is.
+  puerta->Interaccionar(Acciones::Recoger, false);
+  Run(0.4f);
+  const float aMitad = Yaw(*puerta);
+  EXPECT_GT(aMitad, -99.0f);
+  EXPECT_LT(aMitad, -1.0f);
+  puerta->Interaccionar(Acciones::Recoger, false);
+  engine().StepFrames(3);
+  EXPECT_NEAR(Yaw(*puerta), aMitad, 1.0f);
+  Run(3.6f);
+  EXPECT_NEAR(Yaw(*puerta), -100.0f, 0.01f);
+  puerta->Interaccionar(Acciones::Recoger, false);
+  Run(3.7f);
+  EXPECT_NEAR(Yaw(*puerta), 0.0f, 0.01f);
+  EXPECT_FALSE(puerta->collider->isTrigger) << "closed and nobody in it, the door is solid again";
+}
+
+// The kitchen's doorway door, open from the start, closed on the player or on a bottle standing
+// where its leaf shuts: it passes through them and stays passable while they are there.
+TEST_F(ItemsHouse, ADoorClosingOnThePlayerOrAnItemNeitherSticksNorLaunchesIt) {
+  for (bool jugador : {true, false}) {
+    SCOPED_TRACE(jugador);
+    Load();
+    auto* puerta = Get<IT_Puerta>("**/PuertaCocina");
+    ASSERT_TRUE(puerta->_abierta);
+    // The middle of the leaf in its closed place, on the floor.
+    auto* hoja = dynamic_cast<engine::BoxCollider*>(puerta->collider.Get());
+    ASSERT_NE(hoja, nullptr);
+    engine::Transform* marco = puerta->transform().parent();
+    const engine::Vec3 medio = marco->TransformPoint({hoja->center.x, 0, 0});
+    engine::Transform* quien = nullptr;
+    if (jugador) {
+      Line("teleport " + std::to_string(medio.x) + " " + std::to_string(medio.y) + " " + std::to_string(medio.z));
+      quien = &doll_->jugador->transform();
+    } else {
+      auto* botella = Find("**/Botella1")->GetComponent<IT_Recogible>();
+      botella->transform().SetPosition(medio + engine::Vec3(0, 0.02f, 0));
+      botella->rigidbody->SetKinematic(false);
+      quien = &botella->transform();
+      Run(0.5f);
+    }
+    const engine::Vec3 antes = quien->position();
+    puerta->Interaccionar(Acciones::Recoger, false);
+    Run(4);
+    EXPECT_NEAR(Yaw(*puerta), 0.0f, 0.01f);
+    EXPECT_TRUE(puerta->collider->isTrigger) << "the door turned solid round what stands in it";
+    EXPECT_LT(glm::distance(quien->position(), antes), 0.05f);
+    // Out of the doorway, the door is solid again.
+    if (jugador) {
+      Line("teleport " + std::to_string(medio.x - 2.5f) + " 0 " + std::to_string(medio.z));
+    } else {
+      quien->gameObject()->SetActive(false);
+    }
+    Run(0.2f);
+    EXPECT_FALSE(puerta->collider->isTrigger);
+  }
+}
