@@ -1,5 +1,5 @@
 // The game scene's cost: a headless frame with the game's components, physics and navigation
-// running; loading the scene with its navigation bake in the cache; rendered 1280x720 frames from
+// running, and the same frame at Extremo with the doll chasing the player it sees; loading the scene with its navigation bake in the cache; rendered 1280x720 frames from
 // five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
 // frames per second and draw calls; and the process's peak memory after each.
 #include <benchmark/benchmark.h>
@@ -13,6 +13,9 @@
 #include <memory>
 #include <string>
 
+#include "game/core/ES_EstadoJuego.h"
+#include "game/enemy/EN_Enemigo.h"
+#include "game/player/JG_Jugador.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -90,6 +93,49 @@ void BM_GameSceneHeadlessFrame(benchmark::State& state) {
   state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(BM_GameSceneHeadlessFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The doll at its fastest, running after the player it sees across the dining room: each time it
+// comes within two metres the player is put at the other end (outside the timing), and its
+// catch range is zero so the chase never ends in a catch. `chasing` is the share of frames in
+// which it was running at the player it saw.
+void BM_GameSceneHeadlessFrameDollChasing(benchmark::State& state) {
+  std::string error;
+  auto engine = MakeEngine(false, &error);
+  if (!engine || !engine->scenes().LoadScene("EscenaJuego", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  ES_EstadoJuego::AsegurarEstadoJuego();
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
+  engine->StepFrames(4 * 60);
+  EN_Enemigo* doll = engine->scenes().FindObjectOfType<EN_Enemigo>();
+  JG_Jugador* player = doll ? doll->jugador.Get() : nullptr;
+  if (!player) {
+    state.SkipWithError("no doll or no player in the game scene");
+    return;
+  }
+  doll->distanciaMinimaAtacar = 0;
+  const Vec3 ends[] = {{18.6f, 0.0f, 1.4f}, {24.6f, 0.0f, 7.8f}};
+  int end = 0;
+  player->transform().SetPosition({21.5f, 0.0f, 4.6f});
+  engine->StepFrames(30);
+  long frames = 0, chasing = 0;
+  for (auto _ : state) {
+    engine->Step(1.0f / 60.0f);
+    ++frames;
+    chasing += doll->PersiguiendoAlJugador();
+    const Vec3 d = doll->transform().position() - player->transform().position();
+    if (d.x * d.x + d.z * d.z < 4.0f) {
+      state.PauseTiming();
+      player->transform().SetPosition(ends[end]);
+      end = 1 - end;
+      state.ResumeTiming();
+    }
+  }
+  state.counters["chasing"] = static_cast<double>(chasing) / std::max(1L, frames);
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_GameSceneHeadlessFrameDollChasing)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene again and again: the navigation bake comes from the cache written by the
 // first load (outside the timing), as in every game after the first.

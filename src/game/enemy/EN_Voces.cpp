@@ -98,11 +98,15 @@ void EN_Voces::ReproducirVoz(bool forzarVoz, int32_t probabilidad) {
     // A voice set without a line for this moment is the scene's fault: the doll keeps quiet,
     // and each missing kind of line is reported once.
     const int tipo = static_cast<int>(_eventoEspecial) * 8 + static_cast<int>(_accion);
-    if (faltantes_.insert(tipo).second)
+    if (!voces) {
+      if (faltantes_.insert(-1).second)
+        engine::Log::Error(gameObject()->Path() + ": EN_Voces has no voice set: the game state gives no voice language; silence");
+    } else if (faltantes_.insert(tipo).second) {
       engine::Log::Error(gameObject()->Path() + ": EN_Voces has no voice clip for action " +
                          std::to_string(static_cast<int>(_accion)) + ", event " +
                          std::to_string(static_cast<int>(_eventoEspecial)) + " (language " +
                          (voces == &vocesIngles ? "en" : "es") + "); silence");
+    }
     _eventoEspecial = Evento::Nulo;
     return;
   }

@@ -12,6 +12,7 @@
 #include "game/enemy/EN_Vision.h"
 #include "game/enemy/IN_IPuerta.h"
 #include "game/enemy/ZC_ZonaCrujido.h"
+#include "game/interaction/IT_Puerta.h"
 #include "platform/core/Time.h"
 #include "support/LogCapture.h"
 #include "support/RunUntil.h"
@@ -264,4 +265,63 @@ TEST_F(DollHouse, TheSameSeedWalksTheSamePath) {
   const std::vector<engine::Vec3> a = camino(), b = camino();
   EXPECT_GT(Horizontal(a.front(), a.back()) + Horizontal(a[30], a.front()), 1.0f);
   for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i], b[i]) << "second " << i;
+}
+
+// The player seen in the dining room slips into the hall behind its closed door: the doll runs
+// to where it lost them, stops at the door for its door time, opens it and searches there.
+TEST_F(DollHouse, APlayerHiddenBehindAClosedDoorIsSearchedForWhereLastSeen) {
+  Load(D::Normal, true);
+  engine::GameObject* objeto = engine::GameObject::Find("Puertas/PlantaBaja/MarcoPuertaComedor/PuertaComedor");
+  ASSERT_NE(objeto, nullptr);
+  IT_Puerta* puerta = objeto->GetComponent<IT_Puerta>();
+  ASSERT_NE(puerta, nullptr);
+  // The house's doors start open; this one is shut first, as a player would shut it.
+  ASSERT_TRUE(puerta->_abierta);
+  puerta->Interaccionar(IT_Interactivo::Acciones::Recoger, false);
+  Run(1.5f);
+  ASSERT_FALSE(puerta->_abierta);
+  Line("teleport 21.5 0 4.6 0");
+  Line("frames 2");
+  ASSERT_TRUE(doll_->PersiguiendoAlJugador());
+  Line("teleport 15.4 0 6.5 90");
+  Line("frames 2");
+  ASSERT_TRUE(doll_->vision->ObjetivoPerdido.has_value());
+  const engine::Vec3 perdido = *doll_->vision->ObjetivoPerdido;
+  EXPECT_LT(Horizontal(perdido, {15.4f, 0.0f, 6.5f}), 0.2f);
+  doll_->jugador->Escondido = true;  // crouched in the dark behind the door
+  ASSERT_TRUE(test::RunUntil(engine(), 10, [&] { return doll_->AbriendoPuerta(); }));
+  const double llego = engine::Time::time();
+  ASSERT_TRUE(test::RunUntil(engine(), 3, [&] { return puerta->_abierta; }));
+  EXPECT_NEAR(engine::Time::time() - llego, doll_->tiempo_Abrir_Puertas, 1.5 / 60);
+  ASSERT_TRUE(test::RunUntil(engine(), 15, [&] { return doll_->estadoActual == Estados::Alerta; }));
+  EXPECT_LT(Horizontal(DollAt(), perdido), 1.0f);
+}
+
+// A bottle the player picks up and throws across the hall: where it lands, the doll comes.
+TEST_F(DollHouse, AThrownBottleBringsItToWhereTheBottleLanded) {
+  Load(D::Normal);
+  const std::string botella = "Objetos/ParaTirar/Botella7";
+  engine::GameObject* objeto = engine::GameObject::Find(botella);
+  ASSERT_NE(objeto, nullptr);
+  Run(3.5f);  // the opening hands over the controls
+  // Wherever the night scattered it, the bottle is set down on the hall's floor by the player.
+  objeto->transform().SetPosition({12.5f, 0.0f, 7.8f});
+  Line("teleport 12.5 0 6.5 0");
+  Line("look-at " + botella);
+  Line("frames 3");
+  Line("action Recoger");
+  Line("frames 2");
+  Line("expect-held **/Botella7");
+  Line("teleport 12.5 0 6.5 0");
+  Line("look-at Enemigo/Recorridos/zonaSalaPrincipal/Sofa");
+  Line("frames 2");
+  ASSERT_NE(doll_->estadoActual, Estados::Persecucion);
+  Line("action Soltar");
+  ASSERT_TRUE(test::RunUntil(engine(), 4, [&] { return doll_->estadoActual == Estados::Persecucion; }));
+  const engine::Vec3 cayo = objeto->transform().position();
+  EXPECT_GT(Horizontal(cayo, {12.5f, 0.0f, 6.5f}), 1.5f) << "the bottle did not fly";
+  ASSERT_TRUE(doll_->ObjetivoNoConstante.has_value());
+  EXPECT_LT(Horizontal(*doll_->ObjetivoNoConstante, cayo), 0.5f);
+  ASSERT_TRUE(test::RunUntil(engine(), 30, [&] { return doll_->estadoActual == Estados::Alerta; }));
+  EXPECT_LT(Horizontal(DollAt(), cayo), 1.2f);
 }
