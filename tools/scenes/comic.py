@@ -43,7 +43,8 @@ def canvas_comic(en_menu, textos=None):
                             [call("comicBoton", "UI_Ver_Comic", "Desactivar_Comic")], text_size=36, text_color=HUESO))
     else:
         componente["omitir"] = "omitirTexto"
-        hijos.append(button("Omitir", "Omitir", rect((1, 0), size=(220, 64), pos=(-48 - 110, 48 + 32)),
+        # Top right, over the picture's sky, where it never covers a caption.
+        hijos.append(button("Omitir", "Omitir", rect((1, 1), size=(200, 60), pos=(-48 - 100, -48 - 30)),
                             (0.3, 0.03, 0.03, 0.85), [call("comic", "UI_Diapositivas", "CargarEscenaJuego", True)],
                             text_size=28, text_id="omitirTexto", text_color=HUESO))
     # The comic sits on its canvas, above the backdrop, so a finger anywhere on the picture

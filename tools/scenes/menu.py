@@ -300,7 +300,7 @@ def panel_tienda(textos):
     return {"id": "tienda", "name": "Tienda",
             "components": [full_rect(), {"type": "CanvasGroup", "alpha": 0, "blocksRaycasts": False}],
             "children": [
-                image("Fondo", (0.025, 0.015, 0.02, 0.97), raycast=True),
+                image("Fondo", (0.025, 0.015, 0.02, 1), raycast=True),
                 label("Titulo", "Tienda", 40, (0.75, 0.06, 0.04, 1), id="tiendaTitulo",
                       r=rect((0.5, 1), size=(600, 56), pos=(0, -MARGEN - 28))),
                 {"name": "Pestanas", "components": [full_rect()], "children": [
@@ -397,17 +397,18 @@ def panel_ajustes(textos):
     ]}
     textos.otro("ajustesTitulo", "sc-men-ajustes")
     AJUSTES.extend([sonido, controles])
-    return {"id": "panelAjustes", "name": "PanelAjustes", "active": False,
-            "components": [full_rect(), {"type": "UiImage", "color": [0, 0, 0, 0.6]}],
-            "children": [
-                image("Marco", PANEL, rect((0.5, 0.5), size=(1100, 600)), raycast=True, children=[
+    marco = image("Marco", PANEL, rect((0.5, 0.5), size=(1100, 600)), raycast=True, children=[
                     label("Titulo", "Ajustes", 38, (0.75, 0.06, 0.04, 1), id="ajustesTitulo",
                           r=rect((0.5, 1), size=(600, 60), pos=(0, -45))),
                     *filas_izq, *filas_der, pie,
                     button("Cerrar", "X", rect((1, 1), size=(64, 64), pos=(-40, -40)), ROJO_OSCURO,
                            [call("ajustesBoton", "UI_Boton_Ajustes", "Cerrar_Ajustes")], text_size=32, text_color=HUESO),
-                ]),
-            ]}
+                ])
+    # Drawn at nine tenths, the frame keeps clear of the edges from 4:3 to 21:9.
+    marco["scale"] = [0.9, 0.9, 1]
+    return {"id": "panelAjustes", "name": "PanelAjustes", "active": False,
+            "components": [full_rect(), {"type": "UiImage", "color": [0, 0, 0, 0.6]}],
+            "children": [marco]}
 
 
 def ajustes_componentes(textos_sonido, textos_controles):
