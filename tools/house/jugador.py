@@ -69,7 +69,7 @@ def jugador(inicio=(0, 0, 0), giro=0.0, resurreccion=None, giro_resurreccion=Non
         "comment": "The player: the body turns about the vertical, its first child (the head) tilts.",
         "components": [
             {"type": "FirstPersonController", "cameraObject": "cabeza", "walkSpeed": caminar, "crouchSpeed": agachado,
-             "height": 1.8, "crouchHeight": 1.0, "radius": 0.3},
+             "height": 1.8, "crouchHeight": 0.65, "radius": 0.3},
             {"type": "FirstPersonLook", "body": "jugador", "camera": "cabeza", "sensitivity": 1.0,
              "minPitch": -80, "maxPitch": 80},
             {"type": "NavMeshObstacle", "enabled": False},

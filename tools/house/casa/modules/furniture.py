@@ -3,7 +3,7 @@ round. Containers whose doors and drawers open (chests of drawers, cupboards, wa
 listed here by name; the doors module fits their doors and drawers, the items module their spots."""
 from ..layout import tex
 from ..props import prop, size
-from ..scene import box, light, material, obj
+from ..scene import box, box_collider, light, material, obj
 
 B, A, S = 0.0, 3.2, -3.2
 
@@ -83,11 +83,23 @@ def cupboard(name, base, yaw, dims, color=(0.55, 0.4, 0.3)):
 
 def table_set(scene, group, name, center, yaw=0.0, chairs=4, table="mesa", scale=None):
     x, y, z = center
-    scene.add(group, prop(name, table, center, yaw, scale=scale))
+    # Only the top and the legs are solid, so a crouching player fits underneath.
+    mesa = prop(name, table, center, yaw, scale=scale, collider=False, layer="Estatico")
+    tw, td, th = size(table)
+    grosor, pata = 0.05, 0.06
+    mesa["components"].append(box_collider((tw, grosor, td), (0, th - grosor / 2, 0), walkable=False))
+    for sx in (-1, 1):
+        for sz in (-1, 1):
+            mesa["components"].append(box_collider((pata, th - grosor, pata),
+                                                    (sx * (tw / 2 - pata), (th - grosor) / 2, sz * (td / 2 - pata)),
+                                                    walkable=False))
+    scene.add(group, mesa)
     w, d, _ = size(table)
     if scale:
         w, d = w * scale[0], d * scale[2]
     spots = [(0, d / 2 + 0.35, 180), (0, -d / 2 - 0.35, 0), (w / 2 + 0.3, 0, -90), (-w / 2 - 0.3, 0, 90)]
+    if chairs == 2:
+        spots = spots[2:] + spots[:2]  # two chairs at the ends: the long sides stay open
     for i, (dx, dz, cy) in enumerate(spots[:chairs]):
         scene.add(group, prop("%sSilla%d" % (name, i + 1), "silla", (x + dx, y, z + dz), cy + yaw, collider=True))
 
