@@ -4,7 +4,8 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libgl-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev
   nlohmann-json3-dev libstb-dev libvorbis-dev espeak-ng libespeak-ng-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3)
+  libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth python3
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -2,16 +2,35 @@
 # Installs what is missing, builds everything and runs every test.
 #   bash scripts/test.sh              the normal build, in build/
 #   bash scripts/test.sh --sanitize   the whole suite under AddressSanitizer and
-#                                     UndefinedBehaviorSanitizer, in build-sanitize/
+#                                     UndefinedBehaviorSanitizer, in build-sanitize/, then two
+#                                     minutes of the monkey (vigilia --monkey) under them
+#   bash scripts/test.sh --fuzz       the fuzz targets (clang), each run once over its seeds and
+#                                     its saved regressions, in build-fuzz/ (scripts/fuzz.sh
+#                                     runs them for longer)
 # Further arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-sanitize=0
+sanitize=0 fuzz=0
 if [ "${1:-}" = "--sanitize" ]; then
   sanitize=1
   shift
+elif [ "${1:-}" = "--fuzz" ]; then
+  fuzz=1
+  shift
 fi
 "$root/scripts/install-deps.sh"
+if [ $fuzz = 1 ]; then
+  # The seeds come from the generated assets, which only the normal build writes.
+  VIGILIA_BUILD_DIR=$root/build "$root/scripts/build.sh" --target generated_sounds generated_textures generated_models
+  build=${VIGILIA_BUILD_DIR:-$root/build-fuzz}
+  export VIGILIA_BUILD_DIR=$build CC=clang CXX=clang++
+  export VIGILIA_CMAKE_ARGS="-DVIGILIA_FUZZ=ON -DVIGILIA_BUILD_TESTS=OFF -DVIGILIA_BUILD_BENCH=OFF ${VIGILIA_CMAKE_ARGS:-}"
+  export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  "$root/scripts/build.sh"
+  cd "$build"
+  ctest --output-on-failure -L fuzz -j "$(nproc)" "$@"
+  exit
+fi
 if [ $sanitize = 1 ]; then
   build=${VIGILIA_BUILD_DIR:-$root/build-sanitize}
   export VIGILIA_BUILD_DIR=$build VIGILIA_CMAKE_ARGS="-DVIGILIA_SANITIZE=ON -DVIGILIA_BUILD_BENCH=OFF"
@@ -31,3 +50,10 @@ fi
 "$root/scripts/build.sh"
 cd "$build"
 ctest --output-on-failure -j "$(nproc)" "$@"
+if [ $sanitize = 1 ]; then
+  # Two minutes of random play across every scene, under the same checks as the suite.
+  monkey_data=$build/test-data/monkey
+  rm -rf "$monkey_data"
+  ALSOFT_DRIVERS=null "$build/vigilia" --headless --monkey 120 --seed 1 --data-dir "$monkey_data" \
+    --monkey-known "$root/tests/monkey/known-faults.txt"
+fi

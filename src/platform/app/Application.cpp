@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/app/Monkey.h"
 #include "platform/app/NumberParser.h"
 #include "platform/app/ScriptRunner.h"
 #include "platform/core/DataDirectory.h"
@@ -34,6 +35,9 @@ std::string Application::Usage() {
          "  --assets DIR        read the game's assets from DIR\n"
          "  --frames N          stop after N frames (1 to " + std::to_string(kMaxFrames) + ")\n"
          "  --script FILE       run the commands of FILE (see docs/scripting.md)\n"
+         "  --monkey SECONDS    play SECONDS of game time with random input in every scene (or in\n"
+         "                      the --scene given), ending non-zero at the first error line\n"
+         "  --monkey-known FILE error lines holding a text of FILE (one a line) do not stop the monkey\n"
          "  --size WxH          window size in pixels (default 1280x720)\n"
          "  --fullscreen        start in full screen\n"
          "  --log LEVEL         log lines from LEVEL up: debug, info (the default) or error\n"
@@ -85,10 +89,14 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
       o.headless = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
-    } else if (a == "--scene" || a == "--data-dir" || a == "--script" || a == "--assets") {
+    } else if (a == "--scene" || a == "--data-dir" || a == "--script" || a == "--assets" || a == "--monkey-known") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
-      (a == "--scene" ? o.scene : a == "--data-dir" ? o.dataDir : a == "--script" ? o.script : o.assetsDir) = *v;
+      (a == "--scene"      ? o.scene
+       : a == "--data-dir" ? o.dataDir
+       : a == "--script"   ? o.script
+       : a == "--assets"   ? o.assetsDir
+                           : o.monkeyKnown) = *v;
     } else if (a == "--seed") {
       auto v = value(i, a);
       uint64_t n = 0;
@@ -102,6 +110,16 @@ std::optional<Application::Options> Application::Parse(const std::vector<std::st
       auto parse = [&](const std::string& t) { return NumberParser::TryParseWhole(t, 1, kMaxFrames, &n); };
       if (!v || !whole(a, *v, range.c_str(), parse)) return std::nullopt;
       o.frames = static_cast<long>(n);
+    } else if (a == "--monkey") {
+      auto v = value(i, a);
+      if (!v) return std::nullopt;
+      double seconds = 0;
+      if (!NumberParser::TryParse(*v, &seconds) || !(seconds > 0) || seconds > kMaxMonkeySeconds) {
+        *error = "--monkey takes seconds above 0 and up to " + std::to_string(static_cast<long>(kMaxMonkeySeconds)) +
+                 ", not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.monkeySeconds = seconds;
     } else if (a == "--log") {
       auto v = value(i, a);
       if (!v) return std::nullopt;
@@ -200,6 +218,38 @@ int Application::Run(const Options& options, const StartHook& onStart) {
     if (window && window->closeRequested()) engine.RequestQuit(0);
     if (options.frames >= 0 && framesRun >= options.frames) engine.RequestQuit(0);
   };
+
+  if (options.monkeySeconds > 0) {
+    if (!options.script.empty() || options.frames >= 0) {
+      std::fprintf(stderr, "vigilia: --monkey runs on its own, without --script or --frames\n");
+      return 2;
+    }
+    std::vector<std::string> known;
+    if (!options.monkeyKnown.empty()) {
+      std::string why;
+      auto read = Monkey::ReadKnownFaults(options.monkeyKnown, &why);
+      if (!read) {
+        std::fprintf(stderr, "vigilia: %s\n", why.c_str());
+        return 2;
+      }
+      known = std::move(*read);
+    }
+    // Frames of a fixed 1/60 s, windowed or not, so the seed repeats the run.
+    Monkey monkey(engine, options.monkeySeconds, options.scene, std::move(known));
+    while (!monkey.Done() && !engine.quitRequested()) {
+      monkey.BeforeFrame();
+      frame(1.0f / Monkey::kFramesPerSecond);
+      monkey.AfterFrame();
+    }
+    std::printf("%s (seed %llu)\n", monkey.Summary().c_str(), static_cast<unsigned long long>(Random::CurrentSeed()));
+    for (const std::string& line : monkey.figures().knownSeen) std::printf("monkey: known fault: %s\n", line.c_str());
+    std::fflush(stdout);
+    if (!monkey.figures().faults.empty()) {
+      std::fprintf(stderr, "vigilia: the monkey stopped at a fault: %s\n", monkey.figures().faults.front().c_str());
+      return 1;
+    }
+    return engine.exitCode();
+  }
 
   int code = 0;
   if (!options.script.empty()) {

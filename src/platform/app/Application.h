@@ -24,6 +24,8 @@ class Application {
     std::string assetsDir;
     long frames = -1;  // stop after this many frames; -1: run until quit
     std::string script;
+    double monkeySeconds = 0;  // --monkey: seconds of random play; 0: none
+    std::string monkeyKnown;   // --monkey-known: a file of error texts that do not stop it
     int width = 1280, height = 720;
     bool fullscreen = false;
     std::optional<LogLevel> logLevel;  // --log; else the log's own default
@@ -34,6 +36,8 @@ class Application {
   static std::string Usage();
   /// The longest run --frames asks for: about a year at 60 frames a second.
   static constexpr long long kMaxFrames = 2'000'000'000;
+  /// The longest monkey run: a day of game time.
+  static constexpr double kMaxMonkeySeconds = 86400;
   /// Whether `dir` is, or can be made, a directory the game can write to; fills `error`.
   static bool CheckDataDirectory(const std::string& dir, std::string* error);
 
