@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <map>
 
 #define STB_VORBIS_HEADER_ONLY
-#include <stb/stb_vorbis.h>
+#include <vorbis/vorbisfile.h>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/AssetCache.h"
@@ -95,17 +97,72 @@ bool DecodeWav(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
   return true;
 }
 
+// Reads from the clip's bytes in memory for the Vorbis file reader.
+struct MemoryStream {
+  const std::vector<uint8_t>* bytes;
+  size_t at = 0;
+};
+
+size_t ReadMemory(void* into, size_t size, size_t count, void* source) {
+  auto* m = static_cast<MemoryStream*>(source);
+  const size_t want = size && count <= SIZE_MAX / size ? size * count : 0;
+  const size_t n = std::min(want, m->bytes->size() - m->at);
+  std::memcpy(into, m->bytes->data() + m->at, n);
+  m->at += n;
+  return size ? n / size : 0;
+}
+
+int SeekMemory(void* source, ogg_int64_t offset, int whence) {
+  auto* m = static_cast<MemoryStream*>(source);
+  const ogg_int64_t size = static_cast<ogg_int64_t>(m->bytes->size());
+  const ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<ogg_int64_t>(m->at) : size;
+  if (offset > size || offset < -size) return -1;
+  const ogg_int64_t to = base + offset;
+  if (to < 0 || to > size) return -1;
+  m->at = static_cast<size_t>(to);
+  return 0;
+}
+
+long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->at); }
+
 bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) {
-  int channels = 0, rate = 0;
-  short* samples = nullptr;
-  int frames = stb_vorbis_decode_memory(b.data(), static_cast<int>(b.size()), &channels, &rate, &samples);
-  if (frames < 0 || !samples) {
-    error = "not a readable Ogg Vorbis stream";
+  // The reference decoder: a damaged stream is refused without losing memory or reading past it.
+  MemoryStream stream{&b};
+  OggVorbis_File file;
+  const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+  if (const int code = ov_open_callbacks(&stream, &file, nullptr, 0, callbacks); code != 0) {
+    error = "not a readable Ogg Vorbis stream (decoder error " + std::to_string(code) + ")";
     return false;
   }
-  std::vector<int16_t> all(samples, samples + static_cast<size_t>(frames) * channels);
-  std::free(samples);
+  const vorbis_info* info = ov_info(&file, -1);
+  const int channels = info ? info->channels : 0;
+  const int rate = info ? static_cast<int>(std::min<long>(info->rate, std::numeric_limits<int>::max())) : 0;
+  std::vector<int16_t> all;
+  bool damaged = false;
+  if (channels >= 1 && rate >= 1) {
+    char chunk[16384];
+    int section = 0;
+    for (;;) {
+      const long got = ov_read(&file, chunk, sizeof chunk, 0, 2, 1, &section);
+      if (got == OV_HOLE) continue;  // a gap in the stream; what follows still plays
+      if (got < 0) {
+        damaged = true;
+        break;
+      }
+      if (got == 0) break;
+      // A chained stream may change its channel count; only the first section's is kept.
+      if (const vorbis_info* now = ov_info(&file, section); now && now->channels != channels) continue;
+      const size_t at = all.size();
+      all.resize(at + static_cast<size_t>(got) / 2);
+      std::memcpy(all.data() + at, chunk, static_cast<size_t>(got) / 2 * 2);
+    }
+  }
+  ov_clear(&file);
   if (channels < 1) { error = "no channels"; return false; }
+  if (rate < 1) { error = "no sample rate"; return false; }
+  if (damaged && all.empty()) { error = "not a readable Ogg Vorbis stream (no sound decoded)"; return false; }
+  all.resize(all.size() / static_cast<size_t>(channels) * static_cast<size_t>(channels));
+  const int frames = static_cast<int>(all.size() / static_cast<size_t>(channels));
   out.sampleRate = rate;
   if (channels <= 2) {
     out.channels = channels;

@@ -8,6 +8,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "support/Fixtures.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -72,6 +73,11 @@ TEST(AudioClip, ReadsEveryWavSampleFormat) {
   }
 }
 
+static std::vector<uint8_t> Bytes(const char* path) {
+  const std::string text = test::ReadBytes(path);
+  return {text.begin(), text.end()};
+}
+
 TEST(AudioClip, RefusesBrokenFilesWithAReason) {
   test::LogCapture log;
   auto& lines = log.lines;
@@ -84,6 +90,10 @@ TEST(AudioClip, RefusesBrokenFilesWithAReason) {
       {"seis_canales", Wav(1, 16, 6, 44100, std::vector<float>(12, 0.0f), false), "only mono and stereo"},
       {"adpcm", Wav(2, 16, 1, 44100, {0.0f}, false), "unsupported sample format"},
       {"ogg_roto", {'O', 'g', 'g', 'S', 1, 2, 3}, "not a readable Ogg Vorbis stream"},
+      // A set-up whose sparse code book is refused half-read: the decoder's block for it must
+      // not be lost (the sanitizer build's leak check sees it).
+      {"ogg_libro_disperso", Bytes(VIGILIA_TEST_SOURCE_DIR "/fuzz/regressions/sound/ogg-sparse-codebook-leak.ogg"),
+       "not a readable Ogg Vorbis stream"},
   };
   for (const Case& c : cases) {
     lines.clear();
