@@ -540,3 +540,51 @@ TEST_P(RenderPixels, AMissingPictureShowsTheChecker) {
   quad->material().texture.clear();
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0.1f, 0.1f, 0}), kWhite));
 }
+
+TEST_P(RenderPixels, WorldLaidPicturesRepeatByPositionWhateverTheBoxSize) {
+  // A picture of two columns, red then blue, one repeat per metre: on the StandardWorld shader a
+  // point shows the column its world position falls in, on a small box and on a large one alike,
+  // on their fronts (x and y across), their tops (x and z across) and their sides (z and y across).
+  Image img(2, 2);
+  for (int y = 0; y < 2; ++y) {
+    img.Set(0, y, kRed);
+    img.Set(1, y, kBlue);
+  }
+  Texture::Register("columnas", std::make_shared<Texture>(img, Texture::Filter::Nearest));
+  scene().mutableSettings()["render"] = {{"ambientColor", {0.3, 0.3, 0.3}}};
+  auto* sun = GameObject::Create("Sol");
+  sun->AddComponent<Light>()->type = LightType::Directional;
+  sun->transform().SetLocalEulerAngles({45, 0, 0});  // down and along +Z: lights fronts and tops
+  MeshRenderer* small = AddShape("box", {-1.5f, 0, 0}, kWhite, {1, 1, 1}, "StandardWorld");
+  MeshRenderer* large = AddShape("box", {1.0f, 0.25f, 0}, kWhite, {2, 3.5f, 1}, "StandardWorld");
+  for (MeshRenderer* r : {small, large}) {
+    r->material().texture = "columnas";
+    r->material().tiling = {1, 1};
+  }
+  auto red = [](const Color& c) { return c.r > c.b + 0.2f; };
+  auto blue = [](const Color& c) { return c.b > c.r + 0.2f; };
+
+  Camera* front = AddCamera({0, 0.25f, -6});
+  Image shot = Frame();
+  for (float x : {-1.75f, 0.25f, 1.25f})
+    EXPECT_TRUE(red(PixelAt(shot, *front, {x, 0.25f, -0.5f}))) << "front at x " << x;
+  for (float x : {-1.25f, 0.75f, 1.75f})
+    EXPECT_TRUE(blue(PixelAt(shot, *front, {x, 0.25f, -0.5f}))) << "front at x " << x;
+
+  front->gameObject()->SetActive(false);
+  Camera* above = AddCamera({0, 8, 0}, {90, 0, 0});
+  shot = Frame();
+  EXPECT_TRUE(red(PixelAt(shot, *above, {-1.75f, 0.5f, 0.2f})));
+  EXPECT_TRUE(red(PixelAt(shot, *above, {0.25f, 2.0f, 0.2f})));
+  EXPECT_TRUE(blue(PixelAt(shot, *above, {0.75f, 2.0f, 0.2f})));
+
+  // Their west sides take z and y across.
+  above->gameObject()->SetActive(false);
+  sun->transform().SetLocalEulerAngles({45, 90, 0});
+  Camera* side = AddCamera({-8, 0.25f, 0}, {0, 90, 0});
+  shot = Frame();
+  EXPECT_TRUE(red(PixelAt(shot, *side, {-2.0f, 0.25f, 0.25f})));
+  EXPECT_TRUE(blue(PixelAt(shot, *side, {-2.0f, 0.25f, -0.25f})));
+  EXPECT_TRUE(red(PixelAt(shot, *side, {0.0f, 1.5f, 0.25f})));
+  EXPECT_TRUE(blue(PixelAt(shot, *side, {0.0f, 1.5f, -0.25f})));
+}
