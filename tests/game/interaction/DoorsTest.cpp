@@ -60,6 +60,11 @@ TEST_F(ItemsHouse, ALockedDoorShowsItsRemarkUntilItsKeyIsHeldThenOpens) {
     EXPECT_EQ(Mensaje(), puerta->observacion);
     EXPECT_FALSE(Camino(fuera, dentro));
 
+    // Another pickup in the hand is no key.
+    Take("**/Botella1");
+    puerta->Interaccionar(Acciones::Recoger, false);
+    EXPECT_FALSE(puerta->_abierta);
+
     Take("**/puzle6/LlaveCobertizo");
     puerta->Interaccionar(Acciones::Recoger, false);
     EXPECT_TRUE(puerta->_abierta);

@@ -97,10 +97,11 @@ TEST_F(ItemsHouse, AThrownBottleFliesDownTheCorridorAndLandsOnceWithItsSoundAndT
   EXPECT_LT(reposo.z, 17.9f);
 }
 
-// The other ways an item leaves the hand, each from the same bottle held in the kitchen.
-TEST_F(ItemsHouse, LetFallSetDownAndSetDownWithNoFloor) {
-  enum class Caso { Intercambio, Captura, SinSuelo };
-  for (Caso caso : {Caso::Intercambio, Caso::Captura, Caso::SinSuelo}) {
+// The other ways an item leaves the hand, each from the same bottle held in the kitchen, and a
+// throw with the hand reaching into the wall.
+TEST_F(ItemsHouse, LetFallSetDownSetDownWithNoFloorAndThrowIntoAWall) {
+  enum class Caso { Intercambio, Captura, SinSuelo, Pared };
+  for (Caso caso : {Caso::Intercambio, Caso::Captura, Caso::SinSuelo, Caso::Pared}) {
     SCOPED_TRACE(static_cast<int>(caso));
     Load();
     auto* botella = Find("**/Botella1")->GetComponent<IT_Recogible>();
@@ -150,6 +151,21 @@ TEST_F(ItemsHouse, LetFallSetDownAndSetDownWithNoFloor) {
         EXPECT_TRUE(botella->rigidbody->useGravity);
         Run(0.4f);
         EXPECT_LT(botella->transform().position().y, antes - 0.3f) << "left floating";
+        break;
+      }
+      case Caso::Pared: {
+        // Nose to the kitchen's east wall (its inner face at x 25.9), with the bottle pushed
+        // through it as a longer reach would hold it.
+        Line("teleport 25.55 0 13 90");
+        Line("frames 2");
+        botella->transform().SetPosition(botella->transform().position() + engine::Vec3(0.3f, 0, 0));
+        ASSERT_GT(botella->transform().position().x, 25.9f);
+        Held()->Interaccionar(Acciones::Soltar, false);
+        Run(2);
+        const engine::Vec3 p = botella->transform().position();
+        EXPECT_LT(p.x, 25.9f) << "the bottle went into the wall";
+        EXPECT_GT(p.y, -0.02f);
+        EXPECT_LT(p.y, 0.2f) << "it lies on the kitchen floor";
         break;
       }
     }

@@ -168,9 +168,11 @@ LOOK_ONLY = {"telefonoGO", "tapaBunker2GO", "botonDeOro", "gorroVesko", "ventana
 
 # Items of other parts that random placement scatters, and how the hand holds them: path, group,
 # landing kind, pose (position, Euler angles, scale).
+# The shed key's own class comes with its puzzle; until then a plain pickup stands in for it, and
+# the only plain one, so no other item opens the shed.
 RANDOM_ITEMS = [
-    ("puzle5/LlaveEstuche", "TamañoPequeño", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), True),
-    ("puzle6/LlaveCobertizo", "LlaveCobertizo", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), False),
+    ("puzle5/LlaveEstuche", "DR_Llave", "TamañoPequeño", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), True),
+    ("puzle6/LlaveCobertizo", "IT_Recogible", "LlaveCobertizo", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), False),
 ]
 
 
@@ -239,13 +241,14 @@ def finish(scene, plan):
     look_only(scene)
     # Items of other parts that take a random spot.
     poses = {"OJ_ParaTirar": find_path(scene, "ParaTirar/Botella1")}
-    for path, group, sound, (pos, rot, scale), hidden in RANDOM_ITEMS:
+    for path, cls, group, sound, (pos, rot, scale), hidden in RANDOM_ITEMS:
         o = find_path(scene, path)
-        if not component(o, "IT_Recogible"):
+        if not component(o, cls):
             o.setdefault("components", []).append(
-                {"type": "IT_Recogible", "VisibleParaMano": True, "tipoDeSonido": sound, "posicionBrazo": list(pos), "rotacionBrazo": list(rot),
-                 "escalaBrazo": scale, "grupo": group, "posicionarseAleatoriamente": True, "hacerHijo": hidden})
-        poses.setdefault("IT_Recogible", o)
+                {"type": cls, "VisibleParaMano": True, "tipoDeSonido": sound, "posicionBrazo": list(pos),
+                 "rotacionBrazo": list(rot), "escalaBrazo": scale, "grupo": group, "posicionarseAleatoriamente": True,
+                 "hacerHijo": hidden})
+        poses.setdefault(cls, o)
     # The shed door's key.
     shed = component(scene.doors["PuertaCobertizo"], "IT_Puerta")
     shed["llave"] = scene.ref(find_path(scene, "puzle6/LlaveCobertizo"))
