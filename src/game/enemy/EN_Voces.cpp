@@ -3,6 +3,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/MS_MusicaPersecucion.h"
 #include "game/interaction/UI_Observacion.h"
+#include "game/menu/UI_AjustesMenu.h"
 #include "game/presentation/Sonidos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -120,7 +121,8 @@ void EN_Voces::ReproducirVoz(bool forzarVoz, int32_t probabilidad) {
       loadJSON("subtitl.en");
       subtitl_name = GetText(clip->name()).front();
       reproducir = subtitl_name != "-1";
-      if (reproducir) {
+      // With subtitles turned off in the settings the line is heard without its box.
+      if (reproducir && UI_AjustesMenu::SubtitulosActivados()) {
         engine::Engine* en = engine::Engine::Current();
         if (UI_Observacion* o = en ? en->scenes().FindObjectOfType<UI_Observacion>(true) : nullptr) o->Observar(subtitl_name);
       }

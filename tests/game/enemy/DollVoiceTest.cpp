@@ -162,6 +162,20 @@ TEST_F(VozDoll, EnglishTextsShowTheSubtitleAndSilenceAClipWithoutOne) {
   EXPECT_TRUE(fuente_->isPlaying());
 }
 
+TEST_F(VozDoll, SubtitlesTurnedOffLeaveTheLineHeardWithoutItsBox) {
+  Cargar(D::Normal);
+  UI_Observacion* caja = engine().scenes().FindObjectOfType<UI_Observacion>(true);
+  ASSERT_TRUE(caja && caja->texto.Get());
+  engine::Settings::SetString("prefsLanguage", "en");
+  engine::Settings::SetString("subtitulos", "false");
+  caja->texto->SetText("");
+  const std::string clip = Decir(Accion::Atacar, Evento::Nulo);
+  ASSERT_FALSE(clip.empty());
+  EXPECT_TRUE(fuente_->isPlaying());
+  Run(0.5f);
+  EXPECT_EQ(caja->texto->text, "");
+}
+
 TEST_F(VozDoll, AMissingClipIsAnErrorLineAndSilence) {
   Cargar(D::Normal);
   voces_->vocesEspañol.escucharMuñeco.clear();

@@ -72,6 +72,22 @@ TEST_F(Comic, SlidesFollowEveryFiveSecondsOrAtATapAndTheEndLoadsTheGameOnce) {
   EXPECT_EQ(activaciones_->Veces("EscenaJuego"), 1);
 }
 
+TEST_F(Comic, ASlideThatKeepsThePreviousOneComesInOverIt) {
+  Arrancar("EscenaComic");
+  UI_Diapositivas* d = Diapositivas();
+  d->diapositivas[1].disolverAnterior = false;
+  Segundos(2.1f);
+  Tocar();
+  Segundos(2.1f);
+  EXPECT_FLOAT_EQ(Alfa(1), 1);
+  EXPECT_FLOAT_EQ(Alfa(0), 1);  // still shown under it
+  Tocar();
+  Segundos(2.1f);
+  EXPECT_FLOAT_EQ(Alfa(2), 1);
+  EXPECT_FLOAT_EQ(Alfa(1), 0);
+  EXPECT_FLOAT_EQ(Alfa(0), 1);  // only the slide just before fades
+}
+
 TEST_F(Comic, SkipGoesStraightToTheExitAndASecondSkipChangesNothing) {
   Arrancar("EscenaComic");
   UI_Diapositivas* d = Diapositivas();
