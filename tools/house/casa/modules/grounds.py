@@ -123,9 +123,11 @@ def bunker(scene):
 
 
 def moon(scene):
-    # The moon stands high in the north-east, so the yard and the back and east walls of the house
-    # catch its light: the grounds are walked from the back of the house.
-    scene.add("Jardin", light("Luna", (10, 30, 10), (0.5, 0.6, 0.9), 0.8, kind="Directional", rotation=(45, 200, 0)))
+    # The moon stands high in the south-west, behind the house as one walks out into the yard, so
+    # the fronts of the shed, the grave and the bunker that face the house catch its light; a faint
+    # glow of the night sky from the other side keeps the back of the house from going black.
+    scene.add("Jardin", light("Luna", (10, 30, 10), (0.5, 0.6, 0.9), 0.8, kind="Directional", rotation=(50, 20, 0)),
+              light("CieloNocturno", (10, 30, 30), (0.4, 0.45, 0.7), 0.3, kind="Directional", rotation=(50, 200, 0)))
     # Old lamp posts along the garden paths: pools of light the way a player crosses the dark.
     pole = tex("metal", 0.2, 3.0, color=(0.2, 0.2, 0.22))
     for i, (x, z) in enumerate(((-3.0, 20.0), (-1.0, 33.8), (12.0, 34.2), (22.8, 27.0), (30.6, 34.0))):
@@ -138,6 +140,11 @@ def moon(scene):
     # A lamp over the back door and one by the garden door, so the way out reads at night.
     scene.add("Jardin", light("FarolTrasero", (-0.8, 2.6, 4.5), (1.0, 0.7, 0.4), 0.7, range_=7))
     scene.add("Jardin", light("FarolJardin", (22.0, 2.6, 18.9), (1.0, 0.7, 0.4), 0.7, range_=7))
+    # The porch lamp over the final door lights the front, which the moon leaves in shadow; a
+    # lamp over the bunker's doorway shows its west wall from the yard.
+    scene.add("Jardin", light("FarolEntrada", (12.6, 2.6, -0.9), (1.0, 0.72, 0.45), 0.9, range_=8))
+    scene.add("Jardin/Bunker", light("FarolBunker", (BUNKER_DOOR[0] - 0.5, 2.4, (BUNKER_DOOR[1] + BUNKER_DOOR[2]) / 2),
+                                     (1.0, 0.75, 0.5), 0.8, range_=6))
 
 
 def build(scene, plan):
