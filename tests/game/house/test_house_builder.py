@@ -81,6 +81,25 @@ class Refusals(unittest.TestCase):
         stray = lambda s, p: s.contains("CajonFantasma", "PosicionQueNoEsta")
         self.assertRegex(refusal(MODULES + [Extra(stray)]), "'CajonFantasma' names the spot 'PosicionQueNoEsta', which does not exist")
 
+    def test_a_locked_door_needs_a_key_that_is_a_pickup_and_a_spot_one_container(self):
+        def door(s, name):
+            return next(c for c in s.doors[name]["components"] if c["type"] == "IT_Puerta")
+
+        def locked_without_key(s, p):
+            door(s, "PuertaCocina")["cerradaConLlave"] = True
+
+        def key_of_nothing(s, p):
+            door(s, "PuertaCocina")["llave"] = "muneco"
+
+        def revealed_twice(s, p):
+            door(s, "PuertaCocina")["posicion"] = next(
+                c for c in s.drawers["CajonSala1"][0]["components"] if c["type"] == "IT_Cajon")["posicion"]
+        self.assertRegex(refusal(MODULES + [Extra(locked_without_key)]), r"door '.*PuertaCocina' is locked but names no key")
+        self.assertRegex(refusal(MODULES + [Extra(key_of_nothing)]),
+                         r"door '.*PuertaCocina' names the key 'muneco', which is no pickup of the scene")
+        self.assertRegex(refusal(MODULES + [Extra(revealed_twice)]),
+                         r"spot '\w+' is revealed by 2 doors or drawers \(.*(CajonSala1|PuertaCocina).*(CajonSala1|PuertaCocina)")
+
     def test_a_name_used_twice(self):
         self.assertRegex(refusal(MODULES + [hiding]), "the name 'Escondite1' is used twice")
         twice = lambda s, p: s.add("Posiciones", s.spot("PosicionBateria1", "Bateria", (-8.0, 0.0, 21.0), open_air=True))

@@ -175,3 +175,19 @@ TEST_F(ItemsHouse, ADoorClosingOnThePlayerOrAnItemNeitherSticksNorLaunchesIt) {
     EXPECT_FALSE(puerta->collider->isTrigger);
   }
 }
+
+// The door between the dining room, where the doll starts, and the kitchen shut in its face: it
+// walks into it, stops, opens it and goes through.
+TEST_F(ItemsHouse, TheDollOpensAClosedDoorItWalksInto) {
+  Load();
+  auto* puerta = Get<IT_Puerta>("**/PuertaCocinaComedor");
+  puerta->Interaccionar(Acciones::Recoger, false);
+  Run(4);
+  ASSERT_FALSE(puerta->_abierta);
+  ASSERT_FALSE(puerta->collider->isTrigger);
+  doll_->Ruido({22.0f, 0, 14.0f}, EN_Enemigo::EventoEspecial::Nulo);
+  ASSERT_EQ(doll_->estadoActual, EN_Enemigo::Estados::Persecucion);
+  ASSERT_TRUE(test::RunUntil(engine(), 10, [&] { return puerta->_abierta; })) << "the doll never opened the door";
+  EXPECT_TRUE(test::RunUntil(engine(), 10, [&] { return doll_->transform().position().z > 10.0f; }))
+      << "the doll did not go through into the kitchen";
+}

@@ -291,8 +291,17 @@ def finish(scene, plan):
 
 
 def check_keys(scene):
-    """A locked door without a key, or a key that names nothing, is refused with the door's name."""
+    """A locked door without a key, a key that names no pickup, and a spot that two doors or
+    drawers reveal are refused with the objects' names."""
     ids = {o.get("id"): o for _, o in walk(scene.roots) if o.get("id")}
+    revealed = {}
+    for p, o in walk(scene.roots):
+        for c in o.get("components", []):
+            if c["type"] in ("IT_Puerta", "IT_Cajon") and c.get("posicion"):
+                revealed.setdefault(c["posicion"], []).append(p)
+    for spot, by in revealed.items():
+        if len(by) > 1:
+            raise LayoutError("the spot '%s' is revealed by %d doors or drawers (%s)" % (spot, len(by), ", ".join(by)))
     for p, o in walk(scene.roots):
         c = component(o, "IT_Puerta")
         if not c:
