@@ -113,12 +113,18 @@ def brazo():
     return {
         "id": "brazo", "name": "Brazo",
         "components": [{"type": "JG_Brazo", "brazoAnimacion": "brazoAnimacion", "brazoAnimado": "brazoAnimado",
+                        "animator": "brazoAnimado", "animatorBrazoMovimiento": "brazoMovimiento",
                         "skinnedMeshRenderer": "manga", "camara": "cabeza", "suavidad": 14,
                         "posicionInicial": [0.2, -0.5, 0.38], "rotacionInicial": [40, 0, 0], "velocidad": 9}],
         "children": [
             {"id": "brazoAnimacion", "name": "BrazoAnimacion", "position": [0.2, -0.2, 0.42],
              "children": [
+              {"id": "brazoMovimiento", "name": "BrazoMovimiento",
+               "comment": "Moved by the arm's own motions, apart from the raise.",
+               "components": [{"type": "Animator", "controller": "jugador_brazo_movimiento"}],
+               "children": [
                  {"id": "brazoAnimado", "name": "BrazoAnimado", "active": False, "rotation": [-12, -18, 0],
+                  "components": [{"type": "Animator", "controller": "jugador_brazo"}],
                   "children": [
                       {"id": "manga", "name": "Manga", "position": [0.03, -0.06, -0.2], "rotation": [-14, 0, 0],
                        "scale": [0.085, 0.085, 0.3],
@@ -131,6 +137,7 @@ def brazo():
                       {"name": "Pulgar", "position": [-0.045, 0.0, 0.02], "rotation": [0, -30, -25], "scale": [0.022, 0.022, 0.06],
                        "components": [{"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": piel}]},
                   ]},
+               ]},
              ]},
         ],
     }

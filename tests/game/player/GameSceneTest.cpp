@@ -1,5 +1,5 @@
 // The player in the game scene itself: what the house offers the gaze, a drawer opened with the
-// hand button, the doll losing the player through a duct and the key objects' outlines.
+// hand button, the doll losing the player through a duct, the key objects' outlines and the arm.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "game/interaction/IT_Recogible.h"
 #include "game/interaction/IT_Remarcar.h"
+#include "game/player/JG_Brazo.h"
 #include "game/player/JG_Jugador.h"
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Boton.h"
@@ -166,4 +167,25 @@ TEST_F(GameScene, TheOutlinePowerOutlinesTheKeysAndTheirShellsHideWhileAKeyIsHel
   Run(120.0f + 8 * 0.3f + 0.1f);
   EXPECT_FALSE(jugador_->camaraOutline->enabled());
   EXPECT_FALSE(concha->meshRenderer->enabled());
+}
+
+TEST_F(GameScene, TheArmHasAGripForEveryKindOfPickupAndItsMotionsComeBackToRest) {
+  JG_Brazo* brazo = Find("Brazo")->GetComponent<JG_Brazo>();
+  ASSERT_TRUE(brazo->animator.Get() && brazo->animatorBrazoMovimiento.Get());
+  ASSERT_FALSE(brazo->brazoElementosRepetidos.empty());
+  IT_Recogible* llave = Find("puzle6/LlaveCobertizo")->GetComponent<IT_Recogible>();
+  llave->Recoger("");
+  Run(0.1f);
+  EXPECT_EQ(brazo->animator->currentState(), "Sostener_IT_Recogible");
+  for (const JG_Brazo_Contenedor_Repetidos& e : brazo->brazoElementosRepetidos)
+    EXPECT_TRUE(brazo->animator->HasState(e.nombrePosicionAnimacion)) << e.nombrePosicionAnimacion;
+  engine::Transform& movimiento = brazo->animatorBrazoMovimiento->transform();
+  for (const char* motion : {"Cruz", "Disparar"}) {
+    brazo->ReproducirAnimacion(motion);
+    Run(0.3f);
+    EXPECT_GT(glm::length(movimiento.localPosition()), 0.02f) << motion << " did not move the arm";
+    Run(1.3f);
+    EXPECT_EQ(brazo->animatorBrazoMovimiento->currentState(), "Reposo") << motion;
+    EXPECT_LT(glm::length(movimiento.localPosition()), 1e-3f) << motion << " left the arm out";
+  }
 }
