@@ -4,9 +4,11 @@
 
 #include "ItemsHouse.h"
 #include "game/core/ST_Utilidades.h"
+#include "game/interaction/IT_Cajon.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/UI_Observacion.h"
 #include "game/player/UI_Canvas.h"
+#include "game/presentation/Sonidos.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshObstacle.h"
@@ -190,4 +192,47 @@ TEST_F(ItemsHouse, TheDollOpensAClosedDoorItWalksInto) {
   ASSERT_TRUE(test::RunUntil(engine(), 10, [&] { return puerta->_abierta; })) << "the doll never opened the door";
   EXPECT_TRUE(test::RunUntil(engine(), 10, [&] { return doll_->transform().position().z > 10.0f; }))
       << "the doll did not go through into the kitchen";
+}
+
+namespace {
+/// Whether a player of the positional pool is playing `clip` now.
+bool Suena(const engine::AudioClipPtr& clip) {
+  for (auto& ref : ST_Audio::audio->audioSources)
+    if (engine::AudioSource* s = ref.Get(); s && clip && s->clip == clip && s->isPlaying()) return true;
+  return false;
+}
+}  // namespace
+
+// Each kind of door sounds its own way at the door, and a drawer has its slide.
+TEST_F(ItemsHouse, DoorsAndDrawersSoundByKind) {
+  using T = IT_Puerta::TipoDeSonido;
+  struct Caso {
+    T tipo;
+    bool cerrada;  // locked, no key held
+    engine::AudioClipPtr Sonidos::*clip;
+  };
+  const Caso casos[] = {{T::Madera, false, &Sonidos::puerta_abriendose},
+                        {T::Tejido, false, &Sonidos::puerta_metal_abrir},
+                        {T::Metal, false, nullptr},
+                        {T::Madera, true, &Sonidos::puerta_cerrada}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.tipo) * 10 + c.cerrada);
+    Load();
+    auto* puerta = Get<IT_Puerta>("**/PuertaAlacenaCocina");
+    puerta->tipoDeSonido = c.tipo;
+    if (c.cerrada) {
+      puerta->cerradaConLlave = true;
+      puerta->llave = Find("**/puzle6/LlaveCobertizo")->GetComponent<IT_Recogible>();
+    }
+    puerta->Interaccionar(Acciones::Recoger, false);
+    EXPECT_EQ(puerta->_abierta, !c.cerrada);
+    Sonidos& s = *Sonidos::sonidos;
+    for (auto clip : {&Sonidos::puerta_abriendose, &Sonidos::puerta_metal_abrir, &Sonidos::puerta_cerrada})
+      EXPECT_EQ(Suena(s.*clip), clip == c.clip) << "clip " << (clip == &Sonidos::puerta_abriendose ? "abriendose"
+                                                              : clip == &Sonidos::puerta_metal_abrir ? "metal"
+                                                                                                      : "cerrada");
+  }
+  auto* cajon = Get<IT_Cajon>("**/CajonSala1");
+  cajon->Interaccionar(Acciones::Recoger, false);
+  EXPECT_TRUE(Suena(Sonidos::sonidos->cajon_abriendose));
 }
