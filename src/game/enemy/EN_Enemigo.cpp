@@ -346,11 +346,16 @@ void EN_Enemigo::ComprobarVision_Jugador() {
     if (renunciaHasta_ > engine::Time::time()) return;
     const engine::Vec3 pj = j->transform().position();
     const engine::Vec3 p = ST_Utilidades::PosicionDePies(pj + alturaSondeo, false).value_or(transform().position());
+    const bool yaLoPerseguia = ObjetivoConstante.has_value();
     ActualizarDestino_Constante(p);
     if (estadoActual != Estados::Persecucion || !maquina_.IsIn(Estados::Persecucion)) {
       engine::Log::Debug("Aqui 2");
       causa_ = "saw the player at " + Donde(pj);
       ActivarEstado(Estados::Persecucion, EventoEspecial::Nulo, false);
+    } else if (!yaLoPerseguia) {
+      // Running to a noise or a last sighting, it sees the player: the state stays, the target
+      // becomes the player, and a run's log says so.
+      engine::Log::Debug(gameObject()->Path() + ": sees the player at " + Donde(pj) + " and chases them");
     }
     if (EN_Voces* vo = voces.Get()) vo->MusicaPersecucion(true);
   } else {

@@ -162,8 +162,10 @@ void Material::Apply(Shader& program) const {
   if (!Gpu::Available()) return;
   program.SetVec4("_Color", color.ToVec4());
   program.SetVec4("_MainTex_ST", Vec4(tiling, offset));
-  for (auto& f : floats) program.SetFloat(f.name, f.value);
-  for (auto& c : colors) program.SetVec4(c.name, c.value.ToVec4());
+  program.BeginMaterialValues();
+  for (auto& f : floats) program.SetMaterialFloat(f.name, f.value);
+  for (auto& c : colors) program.SetMaterialVec4(c.name, c.value.ToVec4());
+  program.EndMaterialValues();
   int unit = 0;
   // A picture that was named but is missing or unreadable shows as the checker, so the fault is
   // seen; no picture at all samples white.

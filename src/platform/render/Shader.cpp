@@ -212,11 +212,38 @@ void Shader::SetMat4(const std::string& u, const Mat4& m) {
   if (int l = Location(u); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
 }
 
+void Shader::BeginMaterialValues() {
+  previousMaterialValues_.swap(materialValues_);
+  materialValues_.clear();
+}
+
+void Shader::SetMaterialFloat(const std::string& u, float v) {
+  SetFloat(u, v);
+  materialValues_.push_back({u, false});
+}
+
+void Shader::SetMaterialVec4(const std::string& u, const Vec4& v) {
+  SetVec4(u, v);
+  materialValues_.push_back({u, true});
+}
+
+void Shader::EndMaterialValues() {
+  for (const MaterialValue& old : previousMaterialValues_) {
+    bool named = false;
+    for (const MaterialValue& now : materialValues_) named = named || now.uniform == old.uniform;
+    if (named) continue;
+    if (old.vec4) SetVec4(old.uniform, Vec4(0));
+    else SetFloat(old.uniform, 0.0f);
+  }
+  previousMaterialValues_.clear();
+}
+
 void Shader::ReleaseGpu() {
   if (program_) glDeleteProgram(program_);
   program_ = 0;
   failed_ = false;
   locations_.clear();
+  materialValues_.clear();
   view_ = 0;
 }
 

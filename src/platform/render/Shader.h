@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/core/Math.h"
 
@@ -51,6 +52,14 @@ class Shader {
   void SetVec4(const std::string& uniform, const Vec4& v);
   void SetMat4(const std::string& uniform, const Mat4& m);
 
+  /// The values a material names (a gloss, an emission colour) stay in the program until set
+  /// again. A material sets its own between these two calls; the end puts the ones the material
+  /// before it named, and this one does not, back to zero, the program's value before any was set.
+  void BeginMaterialValues();
+  void SetMaterialFloat(const std::string& uniform, float v);
+  void SetMaterialVec4(const std::string& uniform, const Vec4& v);
+  void EndMaterialValues();
+
   /// True the first time it is asked with a given `view` number, so the uniforms shared by every
   /// draw of one camera's view are set once per program and view. Forgotten with the program.
   bool TakeView(uint64_t view) {
@@ -69,6 +78,11 @@ class Shader {
   unsigned program_ = 0;
   bool failed_ = false;
   std::unordered_map<std::string, int> locations_;
+  struct MaterialValue {
+    std::string uniform;
+    bool vec4;
+  };
+  std::vector<MaterialValue> materialValues_, previousMaterialValues_;
   uint64_t view_ = 0;
   int gpuId_ = 0;
 };

@@ -66,6 +66,22 @@ TEST_P(RenderPixels, MaterialOpacityShowsWhatIsBehind) {
   EXPECT_TRUE(Near(PixelAt(Frame(), *cam, {0, 0, 0}), kRed));
 }
 
+// A value one material names (a glow, a gloss) is not carried over to the next material drawn
+// with the same program, whichever order they are drawn in.
+TEST_P(RenderPixels, AMaterialsGlowStaysOnItsOwnObject) {
+  Camera* cam = AddCamera();
+  scene().mutableSettings()["render"] = {{"ambientColor", {0, 0, 0}}};
+  const float xs[] = {-2.0f, 0.0f, 2.0f};
+  MeshRenderer* boxes[3];
+  for (int i = 0; i < 3; ++i) boxes[i] = AddShape("box", {xs[i], 0, 0}, kWhite, {1.5f, 1.5f, 1.5f}, "Standard");
+  boxes[1]->material().SetColor("_EmissionColor", kWhite);
+  boxes[1]->material().SetFloat("_Glossiness", 0.8f);
+  const Image img = Frame();
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {0, 0, -0.75f}), kWhite));
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {-2, 0, -0.75f}), kBlack)) << "the glow leaked to the left box";
+  EXPECT_TRUE(Near(PixelAt(img, *cam, {2, 0, -0.75f}), kBlack)) << "the glow leaked to the right box";
+}
+
 TEST_P(RenderPixels, EveryShapeIsSeenFromOutside) {
   // Back faces are culled, so a shape whose faces wind the wrong way vanishes from some side.
   struct Case {

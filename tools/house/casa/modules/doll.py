@@ -8,6 +8,7 @@ Route sets are in order; the last two points of each set are the far ones used o
 hardest difficulties.
 """
 import json
+import math
 import os
 
 from ..scene import box_collider, layer_mask, material, obj, point, trigger
@@ -61,14 +62,19 @@ def voice_sets():
 SIGHT_LAYERS = ["Default", "Jugador", "Suelo", "Interactivo", "Estatico", "Llave", "Puerta", "Escalera",
                 "Interactivo_C", "Estatico_F", "Candado", "Cobertizo"]
 
-PORCELAIN = material((0.93, 0.88, 0.82), gloss=0.55)
-CHEEK = material((0.85, 0.55, 0.55), gloss=0.5)
-SOCKET = material((0.02, 0.015, 0.015), gloss=0.05)
-PUPIL = material((0.9, 0.85, 0.7), emission=(0.55, 0.5, 0.4))
-DRESS = material((0.28, 0.05, 0.07), gloss=0.1)
-LACE = material((0.78, 0.74, 0.66), gloss=0.1)
-HAT = material((0.07, 0.06, 0.07), gloss=0.2)
-SHOE = material((0.05, 0.04, 0.04), gloss=0.6)
+# The house's lamps are strong: the doll's colours are chosen dark so that under them it reads as
+# aged ivory porcelain in a dried-blood dress, not as a bright toy.
+PORCELAIN = material((0.5, 0.47, 0.42), gloss=0.6)
+CHEEK = material((0.42, 0.12, 0.12), gloss=0.4)
+SOCKET = material((0.005, 0.004, 0.004), gloss=0.0)
+PUPIL = material((0.9, 0.85, 0.7), emission=(1.0, 0.95, 0.8))
+LIPS = material((0.22, 0.01, 0.02), gloss=0.5)
+CRACK = material((0.06, 0.05, 0.04), gloss=0.0)
+HAIR = material((0.025, 0.02, 0.018), gloss=0.15)
+DRESS = material((0.1, 0.012, 0.018), gloss=0.0)
+LACE = material((0.3, 0.28, 0.22), gloss=0.0)
+HAT = material((0.012, 0.01, 0.012), gloss=0.05)
+SHOE = material((0.015, 0.012, 0.012), gloss=0.4)
 
 
 def look(name, mesh, mat, pos, scale, rotation=None):
@@ -92,21 +98,33 @@ def doll_body(scene):
               components=[{"type": "Animator", "controller": "muneco_mandibula"},
                           {"type": "EN_Mandibula", "animator": "munecoMandibula", "tiempoDeRotacion": 0.15, "grados": 28}],
               children=[look("Menton", "sphere", PORCELAIN, (0, -0.035, 0.045), (0.15, 0.07, 0.13)),
-                        look("Boca", "box", SOCKET, (0, -0.01, 0.085), (0.09, 0.02, 0.04))])
+                        look("Boca", "box", SOCKET, (0, -0.01, 0.085), (0.1, 0.024, 0.04))])
     eyes = obj("Ojos", id="munecoOjos", position=(0, 0.035, 0.13))
+    # Long, lank hair: a cap over the crown and strands hanging round the back and sides.
+    strands = [look("Mechon%d" % i, "capsule", HAIR, (0.13 * math.sin(a), -0.1, -0.13 * math.cos(a) + 0.01),
+                    (0.07, 0.2 + 0.03 * (i % 3), 0.05), rotation=(0, math.degrees(a), 0))
+               for i, a in enumerate([math.radians(d) for d in (-100, -70, -40, -12, 12, 40, 70, 100)])]
     head = part("Cabeza", (0, 1.04, 0), 0.14, 0.3, (0, 0.02, 0), [
         look("Cara", "sphere", PORCELAIN, (0, 0.03, 0), (0.26, 0.29, 0.25)),
-        look("MejillaI", "sphere", CHEEK, (-0.075, -0.01, 0.105), (0.05, 0.035, 0.02)),
-        look("MejillaD", "sphere", CHEEK, (0.075, -0.01, 0.105), (0.05, 0.035, 0.02)),
-        look("CuencaI", "sphere", SOCKET, (-0.052, 0.045, 0.105), (0.065, 0.07, 0.04)),
-        look("CuencaD", "sphere", SOCKET, (0.052, 0.045, 0.105), (0.065, 0.07, 0.04)),
-        obj("Pupilas", id="munecoPupilas", position=(0, 0.045, 0.12), components=[{"type": "EN_Ojos", "mirada": "pecho"}],
-            children=[look("PupilaI", "sphere", PUPIL, (-0.052, 0, 0.005), (0.014, 0.014, 0.01)),
-                      look("PupilaD", "sphere", PUPIL, (0.052, 0, 0.005), (0.014, 0.014, 0.01))]),
-        obj("Gorro", position=(0, 0.15, -0.01), rotation=(-8, 0, 6),
-            children=[look("Ala", "cylinder", HAT, (0, 0.0, 0), (0.34, 0.015, 0.34)),
-                      look("Copa", "cylinder", HAT, (0, 0.09, 0), (0.19, 0.09, 0.19)),
-                      look("Cinta", "cylinder", DRESS, (0, 0.025, 0), (0.195, 0.02, 0.195))]),
+        look("Pelo", "sphere", HAIR, (0, 0.09, -0.045), (0.275, 0.24, 0.27)),
+        obj("Mechones", children=strands),
+        look("MejillaI", "sphere", CHEEK, (-0.078, -0.015, 0.1), (0.045, 0.03, 0.02)),
+        look("MejillaD", "sphere", CHEEK, (0.078, -0.015, 0.1), (0.045, 0.03, 0.02)),
+        # Hollow eyes, each with a pinpoint of light at its bottom.
+        look("CuencaI", "sphere", SOCKET, (-0.052, 0.04, 0.1), (0.085, 0.095, 0.05)),
+        look("CuencaD", "sphere", SOCKET, (0.052, 0.04, 0.1), (0.085, 0.095, 0.05)),
+        obj("Pupilas", id="munecoPupilas", position=(0, 0.035, 0.124), components=[{"type": "EN_Ojos", "mirada": "pecho"}],
+            children=[look("PupilaI", "sphere", PUPIL, (-0.052, 0, 0.004), (0.012, 0.012, 0.008)),
+                      look("PupilaD", "sphere", PUPIL, (0.052, 0, 0.004), (0.012, 0.012, 0.008))]),
+        # A grin painted too wide, and a crack from the brow down past the left eye.
+        look("SonrisaI", "box", LIPS, (-0.045, -0.058, 0.112), (0.07, 0.009, 0.01), rotation=(0, -20, -14)),
+        look("SonrisaD", "box", LIPS, (0.045, -0.058, 0.112), (0.07, 0.009, 0.01), rotation=(0, 20, 14)),
+        look("Grieta1", "box", CRACK, (-0.03, 0.105, 0.1), (0.004, 0.05, 0.006), rotation=(-25, 0, 18)),
+        look("Grieta2", "box", CRACK, (-0.088, 0.0, 0.093), (0.004, 0.045, 0.006), rotation=(0, -40, -25)),
+        obj("Gorro", position=(0, 0.16, -0.015), rotation=(-10, 0, 9),
+            children=[look("Ala", "cylinder", HAT, (0, 0.0, 0), (0.3, 0.012, 0.3)),
+                      look("Copa", "cylinder", HAT, (0, 0.075, 0), (0.17, 0.075, 0.17)),
+                      look("Cinta", "cylinder", DRESS, (0, 0.02, 0), (0.175, 0.018, 0.175))]),
         jaw, eyes,
     ])
     torso = part("Torso", (0, 0.62, 0), 0.17, 0.5, (0, 0, 0), [
