@@ -66,5 +66,8 @@ engine::Vec3 IT_Cajon::Slerp(const engine::Vec3& a, const engine::Vec3& b, float
 
 void IT_Cajon::Update() {
   const engine::Vec3 objetivo = _abierto ? ObtenerPosicion() : _posicionInicial;
-  transform().SetLocalPosition(Slerp(transform().localPosition(), objetivo, _velocidad * engine::Time::deltaTime()));
+  const engine::Vec3 actual = transform().localPosition();
+  // At rest (well under a tenth of a millimetre away) the drawer is left as it is.
+  if (glm::distance(actual, objetivo) < 1e-5f) return;
+  transform().SetLocalPosition(Slerp(actual, objetivo, _velocidad * engine::Time::deltaTime()));
 }

@@ -183,7 +183,9 @@ void IT_Puerta::FixedUpdate() {
   _z = objetivo.z * s + actual.z * (1 - s);
   if (_abierta)
     if (engine::Collider* col = collider.Get(); col && !col->isTrigger) col->SetTrigger(true);
-  transform().SetLocalEulerAngles({_x, _y, _z});
+  // A door at rest keeps its pose untouched: a moved collider is synced with the physics world.
+  if (std::abs(_x - actual.x) + std::abs(_y - actual.y) + std::abs(_z - actual.z) > 1e-4f)
+    transform().SetLocalEulerAngles({_x, _y, _z});
 }
 
 void IT_Puerta::Update() {
