@@ -62,6 +62,14 @@ TEST_F(ItemsHouse, AThrownBottleFliesDownTheCorridorAndLandsOnceWithItsSoundAndT
   auto* botella = Find("**/Botella1")->GetComponent<OJ_ParaTirar>();
   ASSERT_EQ(botella->tipoDeSonido, IT_Recogible::TipoDeSonido::Vidrio);
   Take("**/Botella1");
+  // In the hand: hanging from the arm in its pose, out of the gaze's reach, carried not simulated.
+  JG_Brazo* brazo = doll_->jugador->brazo.Get();
+  ASSERT_NE(brazo, nullptr);
+  EXPECT_TRUE(brazo->brazoAnimado->activeInHierarchy());
+  EXPECT_EQ(botella->transform().parent(), &brazo->brazoAnimado->transform());
+  EXPECT_LT(glm::distance(botella->transform().localPosition(), botella->posicionBrazo), 1e-5f);
+  EXPECT_EQ(botella->gameObject()->layer(), 0);
+  EXPECT_TRUE(botella->rigidbody->isKinematic);
   // Down the main hall, from its south end, looking along it at the window.
   Line("teleport 12.5 0 6 0");
   Line("look-at **/Ventanas/VentanaSala");
@@ -71,6 +79,8 @@ TEST_F(ItemsHouse, AThrownBottleFliesDownTheCorridorAndLandsOnceWithItsSoundAndT
   Line("action Soltar");
   engine().Step(1.0f / 60);
   EXPECT_EQ(Held(), nullptr);
+  EXPECT_FALSE(brazo->brazoAnimado->activeInHierarchy()) << "the empty arm stays in view";
+  EXPECT_EQ(botella->transform().parent(), nullptr);
   EXPECT_GT(botella->rigidbody->velocity().z, 4.5f) << "thrown along the view at 5.5 m/s";
 
   ASSERT_TRUE(test::RunUntil(engine(), 3, [&] { return botella->_yaColisiono; }));

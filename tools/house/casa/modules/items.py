@@ -3,8 +3,9 @@
 Spots of the size groups lie inside a drawer or behind a cupboard door (one spot each, named by
 that drawer or door); the battery's and the shed key's spots lie in the open grounds; clutter
 spots stand on tables, shelves and floors near the doll's routes. The eighteen throwables (seven
-bottles, seven vases, four plates) start on the first clutter spots, and the seven tapes in
-drawers.
+bottles, seven vases, four plates) are authored on the first clutter spots and take random ones
+when the scene starts; the seven tapes lie in drawers. `finish` wires what spans modules: the
+register of spots, the keys, the arm's poses and the scene's texts.
 """
 from ..layout import tex
 from ..scene import LayoutError, box_collider, material, obj, world_of
