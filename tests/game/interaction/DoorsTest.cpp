@@ -4,6 +4,7 @@
 
 #include "ItemsHouse.h"
 #include "game/core/ST_Utilidades.h"
+#include "game/interaction/IN_IAbrirPuerta.h"
 #include "game/interaction/IT_Cajon.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/UI_Observacion.h"
@@ -192,6 +193,45 @@ TEST_F(ItemsHouse, TheDollOpensAClosedDoorItWalksInto) {
   ASSERT_TRUE(test::RunUntil(engine(), 10, [&] { return puerta->_abierta; })) << "the doll never opened the door";
   EXPECT_TRUE(test::RunUntil(engine(), 10, [&] { return doll_->transform().position().z > 10.0f; }))
       << "the doll did not go through into the kitchen";
+}
+
+namespace {
+/// A cat for the door's side of the contract: it counts the doors handed to it.
+class GatoDePrueba : public engine::Component, public IN_IAbrirPuerta {
+  VG_COMPONENT(GatoDePrueba, engine::Component)
+ public:
+  static void Reflect(engine::TypeBuilder<GatoDePrueba>&) {}
+  std::vector<IT_Puerta*> puertas;
+  void AbrirPuerta(IT_Puerta* puerta) override { puertas.push_back(puerta); }
+};
+}  // namespace
+VG_REGISTER_COMPONENT(GatoDePrueba);
+
+// A cat walking into a closed door hands it the door; the cat decides what to do with it.
+TEST_F(ItemsHouse, ACatWalkingIntoAClosedDoorIsHandedTheDoor) {
+  Load();
+  auto* puerta = Get<IT_Puerta>("**/PuertaCocinaComedor");
+  puerta->Interaccionar(Acciones::Recoger, false);
+  Run(4);
+  ASSERT_FALSE(puerta->collider->isTrigger);
+  auto* hoja = dynamic_cast<engine::BoxCollider*>(puerta->collider.Get());
+  const engine::Vec3 medio = puerta->transform().parent()->TransformPoint({hoja->center.x, 0, 0});
+  engine::GameObject* gato = engine::GameObject::Create("GatoDePrueba");
+  gato->tag = "Gato";
+  gato->transform().SetPosition(medio + engine::Vec3(0, 0.3f, -1.5f));
+  auto* cuerpo = gato->AddComponent<engine::Rigidbody>();
+  cuerpo->SetKinematic(true);
+  auto* volumen = gato->AddComponent<engine::BoxCollider>();
+  volumen->SetSize({0.4f, 0.4f, 0.6f});
+  volumen->isTrigger = true;
+  auto* cat = gato->AddComponent<GatoDePrueba>();
+  for (int i = 0; i < 60 && cat->puertas.empty(); ++i) {
+    gato->transform().SetPosition(gato->transform().position() + engine::Vec3(0, 0, 0.05f));
+    engine().Step(1.0f / 60);
+  }
+  ASSERT_FALSE(cat->puertas.empty()) << "the door never noticed the cat";
+  EXPECT_EQ(cat->puertas.front(), puerta);
+  EXPECT_FALSE(puerta->_abierta) << "the door waits for the cat to use it";
 }
 
 namespace {
