@@ -1,5 +1,7 @@
 #include "game/player/JG_Brazo.h"
 
+#include "game/interaction/IT_Recogible.h"
+
 #include <algorithm>
 
 #include "game/interaction/IT_Cartera.h"
@@ -47,7 +49,7 @@ void JG_Brazo::Ocultar() {
   if (engine::GameObject* b = brazoAnimado.Get()) b->SetActive(false);
 }
 
-void JG_Brazo::Activar(IT_Interactivo* elemento, Lado lado, const std::string& objetoBrazo) {
+void JG_Brazo::Activar(IT_Recogible* elemento, Lado lado, const std::string& objetoBrazo) {
   // 1. The hand: a mirrored arm is the left one.
   const float escalaX = transform().lossyScale().x;
   if (lado == Lado::Izquierdo && escalaX > 0) transform().SetLocalScale({-1, 1, 1});

@@ -15,6 +15,8 @@
 #include "platform/core/Sequence.h"
 #include "platform/render/MeshRenderer.h"
 
+class IT_Recogible;
+
 class JG_Brazo : public engine::Component {
   VG_COMPONENT(JG_Brazo, engine::Component)
  public:
@@ -47,7 +49,7 @@ class JG_Brazo : public engine::Component {
   engine::SequenceHandle animacionRotar;
 
   /// The player took `elemento` (or, with none, shows the arm's own object `objetoBrazo`).
-  void Activar(IT_Interactivo* elemento, Lado lado, const std::string& objetoBrazo);
+  void Activar(IT_Recogible* elemento, Lado lado, const std::string& objetoBrazo);
   /// The hand is empty again.
   void Desactivar();
   /// Hides (true) or shows the arm and the held item's mesh.

@@ -3,13 +3,15 @@
 
 #include <string>
 
-#include "game/interaction/IT_Interactivo.h"
+#include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
+
+class IT_Recogible;
 
 struct JG_Brazo_Contenedor {
   VG_RECORD(JG_Brazo_Contenedor)
   static void Reflect(engine::TypeBuilder<JG_Brazo_Contenedor>& t);
   /// The pose state on the arm's animator.
   std::string nombrePosicionAnimacion;
-  engine::Ref<IT_Interactivo> elemento;
+  engine::Ref<IT_Recogible> elemento;
 };

@@ -3,8 +3,10 @@
 
 #include <string>
 
-#include "game/interaction/IT_Interactivo.h"
+#include "platform/core/Object.h"
 #include "platform/core/TypeInfo.h"
+
+class IT_Recogible;
 
 struct JG_Brazo_Contenedor_Repetidos {
   VG_RECORD(JG_Brazo_Contenedor_Repetidos)
@@ -12,5 +14,5 @@ struct JG_Brazo_Contenedor_Repetidos {
   /// The pose state on the arm's animator.
   std::string nombrePosicionAnimacion;
   /// Any item of the kind; its class is what counts.
-  engine::Ref<IT_Interactivo> elemento;
+  engine::Ref<IT_Recogible> elemento;
 };

@@ -2,14 +2,15 @@
 #include "PlayerRoom.h"
 #include "game/core/ES_EstadoEscena.h"
 #include "game/interaction/IT_Cartera.h"
+#include "game/interaction/IT_Recogible.h"
 #include "game/player/JG_Brazo.h"
 #include "game/player/JG_Jugador.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
 
 /// Two kinds of item for the arm's poses.
-class PruebaLlave : public IT_Interactivo {
-  VG_COMPONENT(PruebaLlave, IT_Interactivo)
+class PruebaLlave : public IT_Recogible {
+  VG_COMPONENT(PruebaLlave, IT_Recogible)
  public:
   static void Reflect(engine::TypeBuilder<PruebaLlave>&) {}
 };
