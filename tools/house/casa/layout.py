@@ -19,11 +19,10 @@ def tex(name, size_u, size_v, color=(1, 1, 1), gloss=None, tile=2.0):
     return material(color, texture="generated/" + name, tiling=(size_u / tile, size_v / tile), gloss=gloss)
 
 
-def surface(name, color=(1, 1, 1), gloss=0.0, tile=2.0):
+def surface(name, color=(1, 1, 1), gloss=None, tile=2.0):
     """A generated texture laid by world position: one tile covers `tile` metres on every face,
     whatever the size of the box, so every piece of the house with one finish shares a material
-    and is drawn with its neighbours in one call; the pattern runs on across joints. The gloss is
-    always written: a material that leaves it out draws with whatever the last one set."""
+    and is drawn with its neighbours in one call; the pattern runs on across joints."""
     m = material(color, texture="generated/" + name, gloss=gloss, shader="StandardWorld")
     m["tiling"] = [round(1.0 / tile, 4)] * 2
     return m
