@@ -1,11 +1,13 @@
 // The player in the game scene itself: what the house offers the gaze, a drawer opened with the
-// hand button, the doll losing the player through a duct, the key objects' outlines and the arm.
+// hand button, the doll losing the player through a duct, the key objects' outlines, the arm and a
+// power won in the chest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "game/core/ES_Datos_Controlador.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/enemy/EN_Vision.h"
@@ -26,6 +28,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/FirstPersonController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
@@ -42,6 +45,9 @@ class GameScene : public ::testing::Test {
     engine_ = std::make_unique<engine::Engine>();
     std::string error;
     ASSERT_TRUE(engine_->scenes().LoadScene("EscenaJuego", &error)) << error;
+    ES_EstadoJuego::AsegurarEstadoJuego();
+    ASSERT_TRUE(ES_EstadoJuego::estadoJuego.Get());
+    AntesDeEmpezar();
     runner_ = std::make_unique<engine::ScriptRunner>(
         engine::ScriptRunner::Context{*engine_, [this](float dt) { engine_->Step(dt); }, {}});
     // Past the opening, with the doll kept out of the way.
@@ -55,6 +61,8 @@ class GameScene : public ::testing::Test {
     engine_.reset();
     std::filesystem::remove_all(dir_);
   }
+  /// Runs after the scene is read and before its first frame.
+  virtual void AntesDeEmpezar() {}
   void Run(float seconds) { engine_->StepFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
   void Line(const std::string& line) {
     std::string error;
@@ -188,4 +196,26 @@ TEST_F(GameScene, TheArmHasAGripForEveryKindOfPickupAndItsMotionsComeBackToRest)
     EXPECT_EQ(brazo->animatorBrazoMovimiento->currentState(), "Reposo") << motion;
     EXPECT_LT(glm::length(movimiento.localPosition()), 1e-3f) << motion << " left the arm out";
   }
+}
+
+/// A game that starts with the speed power won in the chest.
+class GameSceneWithTheSpeedPower : public GameScene {
+ protected:
+  void AntesDeEmpezar() override {
+    ES_EstadoJuego::estadoJuego->DatosControlador().Activar_Extra_Unicamente(JG_Jugador::poderVelocidad,
+                                                                          ES_Datos_Controlador::TipoOtro::Poder);
+  }
+};
+
+TEST_F(GameSceneWithTheSpeedPower, TheOpeningUsesThePowerUpAndSpeedsThePlayerUpForTwoMinutes) {
+  engine::FirstPersonController* c = Find("Jugador")->GetComponent<engine::FirstPersonController>();
+  EXPECT_TRUE(jugador_->SuperVelocidad_Activado);
+  EXPECT_FLOAT_EQ(c->walkSpeed, jugador_->superVelocidad_velocidadCaminar);
+  EXPECT_EQ(ES_EstadoJuego::estadoJuego->DatosControlador().extrasActivados.poder_Activado, 0)
+      << "the power is still there for the next game";
+  Run(117.0f);  // 3 s of the opening ran already
+  EXPECT_TRUE(jugador_->SuperVelocidad_Activado);
+  Run(0.1f);
+  EXPECT_FALSE(jugador_->SuperVelocidad_Activado);
+  EXPECT_FLOAT_EQ(c->walkSpeed, c->startWalkSpeed());
 }
