@@ -64,7 +64,7 @@ SIGHT_LAYERS = ["Default", "Jugador", "Suelo", "Interactivo", "Estatico", "Llave
 
 # The house's lamps are strong: the doll's colours are chosen dark so that under them it reads as
 # aged ivory porcelain in a dried-blood dress, not as a bright toy.
-PORCELAIN = material((0.5, 0.47, 0.42), gloss=0.6)
+PORCELAIN = material((0.7, 0.66, 0.58), gloss=0.6)
 CHEEK = material((0.42, 0.12, 0.12), gloss=0.4)
 SOCKET = material((0.005, 0.004, 0.004), gloss=0.0)
 PUPIL = material((0.9, 0.85, 0.7), emission=(1.0, 0.95, 0.8))
