@@ -238,12 +238,34 @@ TEST_F(DollHouse, CatchesANearPlayerOnceButNeverAtFantasma) {
   ES_EstadoEscena* escena = ES_EstadoEscena::estadoEscena.Get();
   ASSERT_NE(escena, nullptr);
   const int antes = escena->vidas;
+  // The player holds a bottle when caught: it ends up on the floor.
+  Run(3.5f);
+  const std::string botella = "Objetos/ParaTirar/Botella7";
+  engine::GameObject* objeto = engine::GameObject::Find(botella);
+  ASSERT_NE(objeto, nullptr);
+  doll_->jugador->Escondido = true;
+  objeto->transform().SetPosition({24.0f, 0.0f, 6.6f});
+  Line("teleport 24.0 0 5.3 0");
+  Line("look-at " + botella);
+  Line("frames 3");
+  Line("action Recoger");
+  Line("frames 2");
+  Line("expect-held **/Botella7");
+  doll_->jugador->Escondido = false;
   Line("teleport 21.5 0 6.8 0");
   ASSERT_TRUE(test::RunUntil(engine(), 3, [&] { return doll_->_atacando; }));
-  Run(6);
+  Line("frames 2");
+  Line("expect-held none");
+  EXPECT_TRUE(objeto->activeInHierarchy());
+  EXPECT_EQ(objeto->transform().parent(), nullptr);
+  ASSERT_TRUE(test::RunUntil(engine(), 5, [&] { return !doll_->_atacando; }));
   EXPECT_EQ(doll_->_capturas, 1);
   EXPECT_EQ(escena->vidas, antes + 1);
   EXPECT_LT(Horizontal(DollAt(), doll_->_posicionLuegoDeMatarAlJugador), 0.3f);
+  // Put back, it waits a second and then eight more before it patrols again.
+  const double puesto = engine::Time::time();
+  ASSERT_TRUE(test::RunUntil(engine(), 12, [&] { return doll_->NombreEstado() == "Patrulla"; }));
+  EXPECT_NEAR(engine::Time::time() - puesto, 9.0, 2.5 / 60);
 
   Load(D::Fantasma, true);
   Line("teleport 21.5 0 6.8 0");
@@ -324,4 +346,71 @@ TEST_F(DollHouse, AThrownBottleBringsItToWhereTheBottleLanded) {
   EXPECT_LT(Horizontal(*doll_->ObjetivoNoConstante, cayo), 0.5f);
   ASSERT_TRUE(test::RunUntil(engine(), 30, [&] { return doll_->estadoActual == Estados::Alerta; }));
   EXPECT_LT(Horizontal(DollAt(), cayo), 1.2f);
+}
+
+// The preferred zone picks the set the doll patrols, read on its first choice of a point.
+TEST_F(DollHouse, ThePreferredZonePicksItsRouteSet) {
+  using P = ES_EstadoJuego::PreferenciasEnemigo;
+  struct Caso {
+    P preferencia;
+    std::vector<engine::Ref<engine::GameObject>> EN_Recorrido::*set;
+  };
+  const std::vector<Caso> casos = {{P::Cocina, &EN_Recorrido::zonaCocina},
+                                   {P::SalaPrincipal, &EN_Recorrido::zonaSalaPrincipal},
+                                   {P::Sotano, &EN_Recorrido::zonaSotano},
+                                   {P::Cine, &EN_Recorrido::zonaCine},
+                                   {P::PuertaFinal, &EN_Recorrido::zonaPuertaFinal},
+                                   {P::General, &EN_Recorrido::puntosRecorrido}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.preferencia));
+    Load(D::Normal);
+    ES_EstadoJuego::estadoJuego->AsignarPreferenciaDelEnemigo(c.preferencia);
+    EN_Recorrido& r = *doll_->recorrido;
+    const auto& set = r.*c.set;
+    ASSERT_GE(set.size(), 3u);
+    std::vector<engine::GameObject*> permitidos;
+    for (size_t k = 0; k + 2 < set.size(); ++k) permitidos.push_back(set[k].Get());
+    for (int i = 0; i < 100; ++i) {
+      engine::GameObject* p = r.ObtenerObjetoPunto();
+      ASSERT_NE(std::find(permitidos.begin(), permitidos.end(), p), permitidos.end()) << (p ? p->Path() : "none");
+    }
+  }
+}
+
+// Walking into a volume by the arch starts the patrol early; walking in again later changes
+// nothing, nor does the 20-second start.
+TEST_F(DollHouse, AForcedPatrolVolumeStartsThePatrolOnlyOnce) {
+  Load(D::Normal);
+  Run(3.5f);
+  ASSERT_EQ(doll_->NombreEstado(), "Quieto");
+  Line("teleport 12.5 0 5.6 180");
+  Line("frames 3");
+  EXPECT_EQ(doll_->NombreEstado(), "Patrulla");
+  ASSERT_TRUE(doll_->ObjetivoNoConstante.has_value());
+  const engine::Vec3 punto = *doll_->ObjetivoNoConstante;
+  Line("teleport 12.5 0 9.0 180");
+  Line("frames 3");
+  Line("teleport 12.5 0 5.6 180");
+  Line("frames 3");
+  EXPECT_EQ(doll_->NombreEstado(), "Patrulla");
+  EXPECT_EQ(*doll_->ObjetivoNoConstante, punto) << "the patrol started again";
+}
+
+// Sight edge cases in front of the doll: a player never seen who hides leaves nothing to
+// search; one inside a duct is neither seen nor within reach, even at arm's length.
+TEST_F(DollHouse, NoLossBeforeASightingAndNoSightFromADuct) {
+  Load(D::Normal);  // hidden from the start
+  Line("teleport 21.5 0 4.6 0");
+  Line("frames 3");
+  EXPECT_FALSE(doll_->vision->JugadorEnVista);
+  EXPECT_FALSE(doll_->vision->JugadorPerdido);
+  EXPECT_EQ(doll_->NombreEstado(), "Quieto");
+
+  Load(D::Normal, true);
+  doll_->vision->_perderDeVista = true;
+  Line("teleport 21.5 0 6.7 0");
+  Run(2);
+  EXPECT_FALSE(doll_->vision->JugadorEnVista);
+  EXPECT_FALSE(doll_->vision->JugadorDisponible);
+  EXPECT_EQ(doll_->_capturas, 0);
 }
