@@ -50,8 +50,8 @@ class GameScene : public ::testing::Test {
     AntesDeEmpezar();
     runner_ = std::make_unique<engine::ScriptRunner>(
         engine::ScriptRunner::Context{*engine_, [this](float dt) { engine_->Step(dt); }, {}});
-    // Past the opening, with the doll kept out of the way.
-    Line("set Enemigo/Muñeco:GameObject.active false");
+    // Past the opening, with the doll kept out of the way unless the test wants it.
+    if (!conMuñeco_) Line("set Enemigo/Muñeco:GameObject.active false");
     Run(3.0f);
     jugador_ = engine::GameObject::Find("Jugador")->GetComponent<JG_Jugador>();
     vision_ = engine::GameObject::Find("Jugador/Cabeza")->GetComponent<JG_Vision>();
@@ -71,6 +71,7 @@ class GameScene : public ::testing::Test {
   engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
   engine::Engine& engine() { return *engine_; }
 
+  bool conMuñeco_ = false;
   JG_Jugador* jugador_ = nullptr;
   JG_Vision* vision_ = nullptr;
 
@@ -218,4 +219,25 @@ TEST_F(GameSceneWithTheSpeedPower, TheOpeningUsesThePowerUpAndSpeedsThePlayerUpF
   Run(0.1f);
   EXPECT_FALSE(jugador_->SuperVelocidad_Activado);
   EXPECT_FLOAT_EQ(c->walkSpeed, c->startWalkSpeed());
+}
+
+/// A game at Normal with the doll about, standing still where it starts.
+class GameSceneWithTheDoll : public GameScene {
+ protected:
+  GameSceneWithTheDoll() { conMuñeco_ = true; }
+  void AntesDeEmpezar() override { ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Normal); }
+};
+
+TEST_F(GameSceneWithTheDoll, ACrouchingPlayerInTheOpenIsSeenLikeAStandingOne) {
+  EN_Enemigo* doll = engine().scenes().FindObjectOfType<EN_Enemigo>();
+  ASSERT_NE(doll, nullptr);
+  const engine::Vec3 d = doll->transform().position();
+  const engine::Vec3 ante = d + doll->transform().forward() * 7.0f;
+  for (bool agachado : {false, true}) {
+    SCOPED_TRACE(agachado ? "crouching" : "standing");
+    Line("teleport " + std::to_string(ante.x) + " " + std::to_string(d.y) + " " + std::to_string(ante.z));
+    Line(agachado ? "crouch on" : "crouch off");
+    Run(0.5f);
+    EXPECT_TRUE(doll->vision->JugadorEnVista);
+  }
 }
