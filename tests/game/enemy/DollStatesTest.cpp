@@ -158,18 +158,27 @@ TEST_F(DollHouse, NoisesAndCreakingFloorsBringItToTheSpot) {
   ASSERT_TRUE(test::RunUntil(engine(), 30, [&] { return doll_->estadoActual == Estados::Alerta; }));
   EXPECT_LT(Horizontal(DollAt(), ruido), 1.0f);
 
-  // A creaking board of the kitchen; its alert goes half a second after the step.
+  // The player steps on a creaking board of the kitchen: half a second later the doll hears it.
   engine::GameObject* zona = engine::GameObject::Find("Enemigo/ZonasDeCrujido/CrujidoCocina");
   ASSERT_NE(zona, nullptr);
   EXPECT_TRUE(zona->activeInHierarchy());
-  zona->GetComponent<ZC_ZonaCrujido>()->AlertarAlEnemigo();
-  EXPECT_EQ(doll_->estadoActual, Estados::Persecucion);
+  Run(3.5f);
+  const engine::Vec3 z = zona->transform().position();
+  Line("teleport " + std::to_string(z.x) + " 0 " + std::to_string(z.z) + " 0");
+  const double paso = engine::Time::time();
+  ASSERT_TRUE(test::RunUntil(engine(), 2, [&] { return doll_->estadoActual == Estados::Persecucion; }));
+  // The body reaches the volume at the next physics step, a frame or two after the move.
+  EXPECT_NEAR(engine::Time::time() - paso, ZC_ZonaCrujido::retraso, 2.5 / 60);
   ASSERT_TRUE(test::RunUntil(engine(), 30, [&] { return doll_->estadoActual == Estados::Alerta; }));
-  EXPECT_LT(Horizontal(DollAt(), zona->transform().position()), 1.0f);
+  EXPECT_LT(Horizontal(DollAt(), z), 1.0f);
 
-  // Below Dificil the boards are switched off.
+  // Below Dificil the boards are switched off: the same step makes no noise.
   Load(D::Normal);
   EXPECT_FALSE(engine::GameObject::Find("Enemigo/ZonasDeCrujido")->activeInHierarchy());
+  Run(3.5f);
+  Line("teleport " + std::to_string(z.x) + " 0 " + std::to_string(z.z) + " 0");
+  Run(2);
+  EXPECT_EQ(doll_->NombreEstado(), "Quieto");
 }
 
 TEST_F(DollHouse, AnUnreachableRoutePointIsSkippedByName) {
