@@ -423,3 +423,17 @@ TEST_F(DollHouse, NoLossBeforeASightingAndNoSightFromADuct) {
   EXPECT_FALSE(doll_->vision->JugadorDisponible);
   EXPECT_EQ(doll_->_capturas, 0);
 }
+
+// A player it sees standing on the dining table is out of reach: the doll runs as close as it can
+// get, gives up and looks around instead of standing there chasing for ever.
+TEST_F(DollHouse, APlayerOutOfReachIsGivenUpAndSearchedFor) {
+  Load(D::Normal, true);
+  Line("teleport 21.5 0.8 4.5 0");
+  Line("frames 3");
+  ASSERT_TRUE(doll_->PersiguiendoAlJugador());
+  ASSERT_TRUE(test::RunUntil(engine(), 10, [&] { return doll_->estadoActual == Estados::Alerta; }));
+  EXPECT_LT(Horizontal(DollAt(), {21.5f, 0.0f, 4.5f}), 2.0f) << "it gave up far from the table";
+  Run(2);
+  EXPECT_EQ(doll_->estadoActual, Estados::Alerta);
+  EXPECT_EQ(doll_->_capturas, 0);
+}
