@@ -269,3 +269,20 @@ TEST_F(VozDoll, ChaseMusicSwellsFadesAndMovesToItsNextVersion) {
   EXPECT_EQ(musica->_version, 0);
   EXPECT_EQ(fuente->clip, musica->versiones[0]);
 }
+
+// The bat's evil cry is kept for the two hardest settings; any other clip plays everywhere.
+TEST_F(VozDoll, TheBatsCryIsHeardOnlyAtTheHardestSettings) {
+  const auto grito = engine::AudioClip::FromSamples("murcielago_brell_maligno", std::vector<float>(11025, 0.1f), 1, 22050);
+  struct Caso {
+    D d;
+    bool suena;
+  };
+  for (const Caso& c : std::vector<Caso>{{D::Facil, false}, {D::Normal, false}, {D::Dificil, false}, {D::Extremo, true}, {D::Fantasma, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.d));
+    Cargar(c.d);
+    voces_->vocesEspañol.escucharCrujido = {EN_Voces_Grupo{{grito}}};
+    EXPECT_EQ(Decir(Accion::Patrullar, Evento::EscucharCrujido), c.suena ? "murcielago_brell_maligno" : "");
+    EXPECT_EQ(fuente_->isPlaying(), c.suena);
+    EXPECT_EQ(voces_->_eventoEspecial, Evento::Nulo);
+  }
+}
