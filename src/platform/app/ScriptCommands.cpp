@@ -277,7 +277,7 @@ bool TapOrPress(ScriptRunner& r, const Args& a, bool tap, std::string* error) {
   if (a.size() > 1 && !ScriptRunner::WholeNumber(a[1], "press's FINGER", 0, kMaxScriptFinger, &finger, error))
     return false;
   if (!tap && r.heldFingers().contains(finger)) {
-    *error = "finger " + a[1] + " is already down (release it first)";
+    *error = "finger " + std::to_string(finger) + " is already down (release it first)";
     return false;
   }
   UiModule& ui = r.engine().GetModule<UiModule>();

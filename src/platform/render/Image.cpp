@@ -43,6 +43,16 @@ Image Image::LoadMemory(const uint8_t* data, size_t size, const std::string& whe
     Log::Error("Image: " + where + ": the file is too large to be a picture");
     return img;
   }
+  // Only the formats pictures are made in. The decoder's readers of the others (PNM, PSD, HDR,
+  // GIF, PIC) are where damaged files hurt: a PNM header wider than its data writes out of
+  // bounds, and one of width 0 comes back as a picture with no pixels.
+  static const uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  const bool png = size >= sizeof kPng && std::memcmp(data, kPng, sizeof kPng) == 0;
+  const bool jpeg = size >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff;
+  if (!png && !jpeg) {
+    Log::Error("Image: " + where + ": not a PNG or JPEG picture");
+    return img;
+  }
   // The header says how large the picture is before anything is decoded: a huge one would take
   // gigabytes (16384 on a side is 1 GB of pixels) for a texture no phone can hold.
   if (stbi_info_from_memory(data, static_cast<int>(size), &w, &h, &n) && (w > kMaxSide || h > kMaxSide)) {
@@ -53,6 +63,11 @@ Image Image::LoadMemory(const uint8_t* data, size_t size, const std::string& whe
   stbi_uc* px = stbi_load_from_memory(data, static_cast<int>(size), &w, &h, &n, 4);
   if (!px) {
     Log::Error("Image: " + where + ": " + (stbi_failure_reason() ? stbi_failure_reason() : "unreadable"));
+    return img;
+  }
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+    stbi_image_free(px);
+    Log::Error("Image: " + where + ": " + std::to_string(w) + "x" + std::to_string(h) + " is no picture size");
     return img;
   }
   img.width = w;
@@ -84,6 +99,7 @@ bool Image::SavePng(const std::string& path) const {
 }
 
 void Image::FlipVertically() {
+  if (empty()) return;
   const size_t row = static_cast<size_t>(width) * 4;
   std::vector<uint8_t> tmp(row);
   for (int y = 0; y < height / 2; ++y) {

@@ -26,8 +26,8 @@ struct Image {
   Color At(int x, int y) const;
   void Set(int x, int y, const Color& c);
 
-  /// Reads a PNG (or any picture stb_image reads); an empty image and a logged error on fault,
-  /// or when the picture is larger than kMaxSide on a side.
+  /// Reads a PNG or JPEG picture; an empty image and a logged error on fault, for any other
+  /// format, or when the picture is larger than kMaxSide on a side.
   static Image LoadFile(const std::string& path);
   static Image LoadMemory(const uint8_t* data, size_t size, const std::string& where);
   /// Writes a PNG; false (and a logged error) when the file cannot be written.

@@ -142,6 +142,19 @@ TEST(Script, BadLinesFailWithTheirLineNumber) {
   }
 }
 
+TEST(Script, PressingAHeldFingerNamesTheFingerEvenWhenTheLineGaveNone) {
+  ScriptedRun r;
+  r.engine.scenes().LoadSceneFromJson("Interfaz", R"({"objects": [{"name": "Lienzo", "components": [
+    {"type": "Canvas", "referenceResolution": [1280, 720]}, {"type": "RectTransform"}],
+    "children": [{"name": "Boton", "components": [{"type": "RectTransform", "sizeDelta": [100, 100]},
+                                                  {"type": "UiImage"}]}]}]})");
+  test::LogCapture log;
+  EXPECT_EQ(r.runner.RunText("press Lienzo/Boton\npress Lienzo/Boton\n", "dedos.txt"), 1);
+  log.Stop();
+  ASSERT_FALSE(log.errors.empty());
+  EXPECT_NE(log.errors.back().find("dedos.txt:2: finger 9 is already down"), std::string::npos) << log.errors.back();
+}
+
 TEST(Script, QuitEndsTheRunAndLaterLinesDoNotRun) {
   ScriptedRun r;
   EXPECT_EQ(r.runner.RunText("quit\nexpect Casa/Contador:Counter.count 99\n", "t"), 0);

@@ -119,6 +119,26 @@ TEST_F(BrokenAssets, APictureLargerThanTheLimitIsRefusedWithItsSize) {
   EXPECT_NE(errors_[1].find("alta.png: 1x8193"), std::string::npos) << errors_[1];
 }
 
+TEST(Pictures, OnlyPngAndJpegAreRead) {
+  test::LogCapture log;
+  // Damaged PNM headers that once got through: one of width 0 came back as a picture without
+  // pixels, one wider than its data made the decoder write out of bounds.
+  const std::string dir = VIGILIA_TEST_SOURCE_DIR "/fuzz/regressions/picture/";
+  for (const char* file : {"pnm-zero-width.ppm", "pnm-wider-than-its-data.ppm"}) {
+    log.lines.clear();
+    Image img = Image::LoadFile(dir + file);
+    EXPECT_TRUE(img.empty()) << file;
+    img.FlipVertically();  // an empty picture has nothing to turn over
+    ASSERT_EQ(log.lines.size(), 1u) << file;
+    EXPECT_NE(log.lines[0].find(std::string(file) + ": not a PNG or JPEG picture"), std::string::npos) << log.lines[0];
+  }
+  // A picture the game writes is still read.
+  const std::string png = test::UniqueTestPath("picture").string() + ".png";
+  ASSERT_TRUE(Image(3, 2, Color::White()).SavePng(png));
+  EXPECT_EQ(Image::LoadFile(png).width, 3);
+  std::filesystem::remove(png);
+}
+
 TEST_F(BrokenAssets, AFaultyModelIsLoggedOnceWithItsFileAndLine) {
   for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Mesh::Find("roto"), nullptr);
   ASSERT_EQ(errors_.size(), 1u);
