@@ -16,4 +16,5 @@ if [ ${#files[@]} -eq 0 ]; then
 fi
 echo "replay: $(basename "$target") over ${#files[@]} inputs"
 # Given files, libFuzzer runs each once and stops; a fault ends it non-zero.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/lsan.supp:print_suppressions=0
 exec "$target" -rss_limit_mb=2048 -timeout=60 "${files[@]}"

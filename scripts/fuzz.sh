@@ -27,6 +27,7 @@ VIGILIA_BUILD_DIR=$build CC=clang CXX=clang++ \
 targets=${VIGILIA_FUZZ_TARGETS:-$(cd "$root/fuzz" && ls fuzz_*.cpp | sed 's/^fuzz_//; s/\.cpp$//')}
 export ALSOFT_DRIVERS=null SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VIGILIA_ASSETS=$root/assets
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+export LSAN_OPTIONS=suppressions=$root/fuzz/lsan.supp:print_suppressions=0
 run_one() {
   local kind=$1
   local corpus=$build/fuzz/corpus/$kind crashes=$build/fuzz/crashes/$kind log=$build/fuzz/logs/$kind.log
