@@ -71,6 +71,24 @@ TEST_F(DollHouse, PatrolChaseAndAlertFollowTheDifficultyTable) {
   }
 }
 
+// The damaged garden door opens, and the sarcophagus, the shed key and the cat beds appear, only
+// at the two hardest difficulties.
+TEST_F(DollHouse, TheHardestDifficultiesOpenTheDamagedDoorAndBringTheExtras) {
+  for (D d : {D::Facil, D::Normal, D::Dificil, D::Extremo, D::Fantasma}) {
+    SCOPED_TRACE(static_cast<int>(d));
+    Load(d);
+    const bool extra = d == D::Extremo || d == D::Fantasma;
+    engine::GameObject* door = doll_->puertaMalograda.Get();
+    ASSERT_NE(door, nullptr) << "the scene names no damaged door";
+    ASSERT_NE(door->GetComponent<IT_Puerta>(), nullptr);
+    EXPECT_EQ(door->GetComponent<IT_Puerta>()->bloqueada, !extra);
+    for (const auto* ref : {&doll_->sarcofago, &doll_->llaveCobertizo, &doll_->CamaGato1, &doll_->CamaGato2}) {
+      ASSERT_NE(ref->Get(), nullptr);
+      EXPECT_EQ(ref->Get()->activeSelf(), extra) << ref->Get()->name;
+    }
+  }
+}
+
 TEST_F(DollHouse, StandsTwentySecondsThenPatrolsButAtOnceAtFantasma) {
   Load(D::Normal);
   const engine::Vec3 inicio = DollAt();

@@ -133,15 +133,16 @@ TEST_F(House, TheStartReachesEverySpotPuzzleObjectHidingPlaceAndZone) {
   targets.push_back({"Conductos/Conducto1/Conducto1", GameObject::Find("Conductos/Conducto1/Conducto1")->transform().position()});
   targets.push_back({"Conductos/Conducto2/Conducto2", GameObject::Find("Conductos/Conducto2/Conducto2")->transform().position()});
 
-  // The locked shed, the gate before the final door and the damaged door all open in the course
-  // of the night: with them open, everything is in reach.
+  // The locked shed and the gate before the final door open in the course of the night, and so
+  // does the damaged door where it is locked at all (below Extremo; the scene started alone
+  // plays at Fantasma, where it is open from the start): with them open, everything is in reach.
   std::vector<NavMeshObstacle*> locked;
   for (auto* o : engine_->scenes().FindObjectsOfType<NavMeshObstacle>()) {
     if (!o->enabled() || o->gameObject()->tag != "Puerta") continue;
     o->SetEnabled(false);
     locked.push_back(o);
   }
-  EXPECT_GE(locked.size(), 3u);
+  EXPECT_GE(locked.size(), 2u);
   GameObject* player = GameObject::Find("Jugador");
   ASSERT_NE(player, nullptr);
   Vec3 start;

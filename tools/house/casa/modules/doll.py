@@ -11,7 +11,7 @@ import json
 import math
 import os
 
-from ..scene import box_collider, layer_mask, material, obj, point, trigger
+from ..scene import LayoutError, box_collider, layer_mask, material, obj, point, trigger
 
 B, A, S = 0.0, 3.2, -3.2
 START = (21.5, B, 7.6)        # the dining room, by the door to the hall
@@ -225,3 +225,30 @@ def build(scene, plan):
                                   {"type": "MeshRenderer", "material": material((0.9, 0.8, 0.72), gloss=0.4)}])])])
     scene.claim("MuñecoRuidoso", "the noisy toy")
     scene.add("Enemigo", toy)
+
+
+def finish(scene, plan):
+    """The objects the difficulty set-up switches: the damaged garden door, and the extras present
+    only at the hardest difficulties (the sarcophagus, the shed key and the two cat beds)."""
+    muneco = next(c for c in find(scene.roots, "muneco")["components"] if c["type"] == "EN_Enemigo")
+    for field, object_id in (("puertaMalograda", "puertaMalograda"), ("sarcofago", "sarcofago"),
+                             ("llaveCobertizo", "llaveCobertizo")):
+        muneco[field] = scene.ref(needed(find(scene.roots, object_id), "id", object_id))
+    for name in ("CamaGato1", "CamaGato2"):
+        muneco[name] = scene.ref(needed(find_named(scene.roots, name), "name", name))
+
+
+def find_named(objects, name):
+    for o in objects:
+        if o.get("name") == name:
+            return o
+        found = find_named(o.get("children", []), name)
+        if found:
+            return found
+    return None
+
+
+def needed(o, kind, value):
+    if o is None:
+        raise LayoutError("the doll's difficulty set-up needs an object with the %s '%s'" % (kind, value))
+    return o
