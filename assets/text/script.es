@@ -1817,6 +1817,30 @@
    "line": [
     "Una carta para tu colección."
    ]
+  },
+  {
+   "key": "sc-men-tienda-cofre",
+   "line": [
+    "Cofre"
+   ]
+  },
+  {
+   "key": "sc-men-tienda-cofre-toca",
+   "line": [
+    "¡Toca el cofre!"
+   ]
+  },
+  {
+   "key": "sc-men-logro-conseguido",
+   "line": [
+    "¡Logro conseguido!"
+   ]
+  },
+  {
+   "key": "sc-men-anuncio",
+   "line": [
+    "Anuncio"
+   ]
   }
  ]
 }

@@ -9,6 +9,7 @@
 
 #include "game/core/ES_Activados.h"
 #include "game/core/ES_Datos.h"
+#include "platform/core/TypeInfo.h"
 
 class ES_Datos_Controlador {
  public:
@@ -58,3 +59,6 @@ class ES_Datos_Controlador {
   std::vector<bool>* Banderas(TipoSkin skin);
   int32_t* Seleccion(TipoSkin skin);
 };
+
+VG_ENUM(ES_Datos_Controlador::TipoSkin,
+        {{0, "Gorro"}, {1, "Arma"}, {2, "Puerta"}, {3, "Muñeco"}, {4, "PantallaCine"}, {5, "Dron"}});

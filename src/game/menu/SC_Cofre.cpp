@@ -85,20 +85,25 @@ void SC_Cofre::VideoRecompensadoCerrado(bool) {
 }
 
 void SC_Cofre::OnPointerDown(const engine::PointerEvent&) {
-  frameToque_ = engine::Time::frameCount();
-  hayToque_ = true;
+  // Taps on the video playing over the chest are the video's, not the chest's.
+  if (!VideoEnPantalla()) ++toquesPendientes_;
 }
 
-bool SC_Cofre::ToqueEnEsteFrame() const {
-  // Taps on the video playing over the chest are the video's, not the chest's.
-  return hayToque_ && frameToque_ == engine::Time::frameCount() && !VideoEnPantalla();
+bool SC_Cofre::TomarToque() {
+  const bool hubo = toquesPendientes_ > 0;
+  toquesPendientes_ = 0;
+  return hubo;
 }
 
 engine::Sequence SC_Cofre::Toques() {
   float w = 0;
   bool p = true;
   _toquesRealizados = 0;
-  while (!ToqueEnEsteFrame()) co_await engine::NextFrame();
+  TomarToque();  // the tap that opened the chest scene is not the chest's
+  co_await engine::NextFrame();
+  while (!TomarToque()) co_await engine::NextFrame();
+  // Whether the frame being run had a tap; the first tap's frame counts it a second time.
+  bool toqueDelFrame = true;
   do {
     if (p) {
       ++_toquesRealizados;
@@ -106,9 +111,10 @@ engine::Sequence SC_Cofre::Toques() {
       ResetearTriggers();
       if (engine::Animator* c = animatorCofre.Get()) c->SetTrigger("Tocado");
     }
-    p = ToqueEnEsteFrame();
+    p = toqueDelFrame;
     w += engine::Time::deltaTime();
     co_await engine::NextFrame();
+    toqueDelFrame = TomarToque();
   } while (_toquesRealizados <= 9 && w < _tiempoMaximoEspera);
   ResetearTriggers();
   if (engine::Animator* c = animatorCofre.Get()) c->SetTrigger("Abrir");

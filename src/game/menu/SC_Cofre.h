@@ -52,9 +52,9 @@ class SC_Cofre : public engine::Component {
 
  private:
   engine::Sequence Toques();
-  bool ToqueEnEsteFrame() const;
+  /// Whether a tap came since the last look, forgetting it.
+  bool TomarToque();
   engine::SequenceHandle toques_;
-  uint64_t frameToque_ = 0;
-  bool hayToque_ = false;
+  int toquesPendientes_ = 0;
   uint64_t suscripcion_ = 0;
 };

@@ -16,6 +16,7 @@ void UI_GanarLogros::Reflect(engine::TypeBuilder<UI_GanarLogros>& t) {
       .Field("grupo", &UI_GanarLogros::grupo)
       .Field("imagen", &UI_GanarLogros::imagen)
       .Field("nombre", &UI_GanarLogros::nombre)
+      .Field("titulo", &UI_GanarLogros::titulo)
       .Field("visualizadorLogros", &UI_GanarLogros::visualizadorLogros)
       .Field("ultimoLogro", &UI_GanarLogros::ultimoLogro)
       .Field("bannersMostrados", &UI_GanarLogros::bannersMostrados)
@@ -53,11 +54,14 @@ void UI_GanarLogros::GanarLogro(int32_t indexLogro) {
   ES_EstadoJuego::estadoJuego->DatosControlador().Registrar_Logro_Desbloqueado(indexLogro);
   ultimoLogro = indexLogro;
   ++bannersMostrados;
-  if (ES_Datos_Contenido* c = ES_EstadoJuego::estadoJuego->DatosContenido())
+  if (ES_Datos_Contenido* c = ES_EstadoJuego::estadoJuego->DatosContenido()) {
+    if (engine::Text* t = titulo.Get(); t && c->lines.Contains("sc-men-logro-conseguido"))
+      t->SetText(c->lines.GetLine("sc-men-logro-conseguido"));
     if (ES_Logro_Contenedor* l = c->ObtenerLogro(indexLogro)) {
       if (engine::UiImage* i = imagen.Get()) i->SetSprite(l->textura);
       if (engine::Text* n = nombre.Get()) n->SetText(l->nombre);
     }
+  }
   if (engine::GameObject* b = banner.Get()) b->SetActive(true);
   if (engine::Animator* a = animator.Get()) {
     a->Rebind();

@@ -29,6 +29,8 @@ class UI_GanarLogros : public engine::Component {
   engine::Ref<engine::CanvasGroup> grupo;
   engine::Ref<engine::UiImage> imagen;
   engine::Ref<engine::Text> nombre;
+  /// The banner's caption, in the language of the catalogue's texts.
+  engine::Ref<engine::Text> titulo;
   engine::Ref<UI_VisualizadorLogros> visualizadorLogros;
   /// Achievement shown last (-1 none); how many banners this run has shown.
   int32_t ultimoLogro = -1;

@@ -208,13 +208,15 @@ def look_only(scene):
     vestibule's floor and the basement window's pane."""
     scene.claim("GorroVesko", "a look-only hat")
     hat = obj("GorroVesko", position=(16.0, GROUND, 2.6), rotation=(0, 20, 0), layer="Interactivo",
-              components=[box_collider((0.3, 0.16, 0.3), (0, 0.08, 0)), {"type": "IT_SoloObservar"}],
+              # It wears the hat skin in use: the skin's picture over a light felt.
+              components=[box_collider((0.3, 0.16, 0.3), (0, 0.08, 0)), {"type": "IT_SoloObservar"},
+                          {"type": "ES_ExtrasSkin", "tipoSkin": "Gorro"}],
               children=[obj("Copa", position=(0, 0.09, 0), scale=(0.2, 0.09, 0.2),
                             components=[{"type": "MeshFilter", "mesh": "cylinder"},
-                                        {"type": "MeshRenderer", "material": material((0.12, 0.1, 0.1))}]),
+                                        {"type": "MeshRenderer", "material": material((0.85, 0.82, 0.8))}]),
                         obj("Ala", position=(0, 0.01, 0), scale=(0.32, 0.01, 0.32),
                             components=[{"type": "MeshFilter", "mesh": "cylinder"},
-                                        {"type": "MeshRenderer", "material": material((0.12, 0.1, 0.1))}])])
+                                        {"type": "MeshRenderer", "material": material((0.85, 0.82, 0.8))}])])
     scene.add("Objetos/Observar", hat)
     from ..checks import Xf
     window = None
