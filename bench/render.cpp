@@ -64,19 +64,26 @@ void Run(benchmark::State& state, WindowedEngine& w) {
   state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
 }
 
-void DemoScene(benchmark::State& state, bool withInterface) {
+// Opens the window and loads a scene by name, or from JSON text when `json` is given; false
+// (the benchmark skipped with the reason) when either fails.
+bool OpenScene(benchmark::State& state, WindowedEngine& w, bool withInterface, bool merged, const std::string& name,
+               const std::string* json = nullptr) {
   Log::SetMinimumLevel(LogLevel::Error);
-  WindowedEngine w;
   if (!w.Open(withInterface)) {
     state.SkipWithError("no GL window");
-    return;
+    return false;
   }
+  w.renderer->SetStaticBatching(merged);
   std::string error;
-  if (!w.engine->scenes().LoadScene("EscenaDemostracion", &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  Run(state, w);
+  const bool loaded = json ? w.engine->scenes().LoadSceneFromJson(name, *json, &error)
+                           : w.engine->scenes().LoadScene(name, &error);
+  if (!loaded) state.SkipWithError(error.c_str());
+  return loaded;
+}
+
+void DemoScene(benchmark::State& state, bool withInterface) {
+  WindowedEngine w;
+  if (OpenScene(state, w, withInterface, true, "EscenaDemostracion")) Run(state, w);
 }
 
 void BM_DemoSceneFrame(benchmark::State& state) { DemoScene(state, true); }
@@ -197,18 +204,9 @@ struct View {
 const View kViews[] = {{{0.5f, 1.6f, 0.5f}, {5, 45, 0}}, {{0.0f, 4.6f, 7.5f}, {0, 90, 0}}, {{12.0f, 1.6f, -12.0f}, {-5, 0, 0}}};
 
 void BM_HouseLikeFrame(benchmark::State& state) {
-  Log::SetMinimumLevel(LogLevel::Error);
   WindowedEngine w;
-  if (!w.Open(false)) {
-    state.SkipWithError("no GL window");
-    return;
-  }
-  w.renderer->SetStaticBatching(state.range(1) != 0);
-  std::string error;
-  if (!w.engine->scenes().LoadSceneFromJson("CasaDePrueba", HouseScene(), &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  const std::string house = HouseScene();
+  if (!OpenScene(state, w, false, state.range(1) != 0, "CasaDePrueba", &house)) return;
   const View& view = kViews[state.range(0)];
   GameObject* camera = GameObject::Find("Camara");
   camera->transform().SetLocalPosition(view.position);
@@ -224,19 +222,8 @@ BENCHMARK(BM_HouseLikeFrame)
 
 // The game's own house from the player's start, merged and not.
 void BM_GameSceneFrame(benchmark::State& state) {
-  Log::SetMinimumLevel(LogLevel::Error);
   WindowedEngine w;
-  if (!w.Open(false)) {
-    state.SkipWithError("no GL window");
-    return;
-  }
-  w.renderer->SetStaticBatching(state.range(0) != 0);
-  std::string error;
-  if (!w.engine->scenes().LoadScene("EscenaJuego", &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  Run(state, w);
+  if (OpenScene(state, w, false, state.range(0) != 0, "EscenaJuego")) Run(state, w);
 }
 BENCHMARK(BM_GameSceneFrame)->ArgName("merged")->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -48,16 +48,10 @@ TEST(AudioDevice, OpeningTheOutputPrintsAtMostTheGamesOwnLine) {
 // Without a sound system the null device keeps each voice's time through pauses and seeks, as a
 // real one would, so waits on sounds end when they would have.
 TEST(AudioDevice, TheNullDeviceKeepsTimeThroughPausesAndSeeks) {
-  setenv("VIGILIA_AUDIO", "none", 1);
-  Engine engine;
-  engine.scenes().CreateEmptyScene("Silencio");
-  AudioModule& audio = engine.GetModule<AudioModule>();
-  unsetenv("VIGILIA_AUDIO");
-  ASSERT_EQ(audio.device().kind(), AudioDevice::Kind::None);
-  GameObject* o = GameObject::Create("Fuente");
-  o->AddComponent<AudioListener>();
-  auto* s = o->AddComponent<AudioSource>();
-  s->clip = test::Tone(1.0f);
+  test::SilentAudio silent(test::Tone(1.0f));
+  Engine& engine = silent.engine;
+  ASSERT_EQ(silent.audio->device().kind(), AudioDevice::Kind::None);
+  AudioSource* s = silent.source;
   s->Play();
   engine.StepSeconds(0.25f);
   EXPECT_NEAR(s->time(), 0.25f, 0.03f);

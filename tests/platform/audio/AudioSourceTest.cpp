@@ -186,16 +186,11 @@ TEST_F(AudioFixture, VolumeAndMuteScaleTheMix) {
 }
 
 TEST(AudioWithoutDevice, TheGameRunsAndSoundsKeepTime) {
-  setenv("VIGILIA_AUDIO", "none", 1);
-  Engine engine;
-  engine.scenes().CreateEmptyScene("Silencio");
-  AudioModule& audio = engine.GetModule<AudioModule>();
-  unsetenv("VIGILIA_AUDIO");
+  test::SilentAudio silent(test::Tone(0.5f));
+  Engine& engine = silent.engine;
+  AudioModule& audio = *silent.audio;
   EXPECT_EQ(audio.device().kind(), AudioDevice::Kind::None);
-  GameObject* o = GameObject::Create("Fuente");
-  o->AddComponent<AudioListener>();
-  auto* s = o->AddComponent<AudioSource>();
-  s->clip = test::Tone(0.5f);
+  AudioSource* s = silent.source;
   s->Play();
   AudioSource::PlayClipAtPoint(s->clip, {0, 0, 0});
   EXPECT_TRUE(s->isPlaying());

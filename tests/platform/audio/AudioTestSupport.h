@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -41,6 +42,24 @@ inline engine::AudioClipPtr Tone(float seconds, float hz = 440.0f, float amplitu
   for (size_t i = 0; i < s.size(); ++i) s[i] = amplitude * std::sin(2.0f * 3.14159265f * hz * i / rate);
   return engine::AudioClip::FromSamples("tone", s, 1, rate);
 }
+
+/// An engine with no sound system (the null device) and one object that listens and carries a
+/// player of `clip`.
+struct SilentAudio {
+  explicit SilentAudio(engine::AudioClipPtr clip) {
+    setenv("VIGILIA_AUDIO", "none", 1);
+    engine.scenes().CreateEmptyScene("Silencio");
+    audio = &engine.GetModule<engine::AudioModule>();
+    unsetenv("VIGILIA_AUDIO");
+    engine::GameObject* o = engine::GameObject::Create("Fuente");
+    o->AddComponent<engine::AudioListener>();
+    source = o->AddComponent<engine::AudioSource>();
+    source->clip = std::move(clip);
+  }
+  engine::Engine engine;
+  engine::AudioModule* audio = nullptr;
+  engine::AudioSource* source = nullptr;
+};
 
 class AudioFixture : public ::testing::Test {
  protected:
