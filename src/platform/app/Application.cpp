@@ -1,7 +1,5 @@
 #include "platform/app/Application.h"
 
-#include <SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -175,7 +173,7 @@ int Application::Run(const Options& options, const StartHook& onStart) {
     window = &engine.GetModule<Window>();
     if (!window->Open(wo)) {
       std::fprintf(stderr, "vigilia: no window could be opened (%s); use --headless or SDL_VIDEODRIVER=offscreen\n",
-                   SDL_GetError());
+                   window->lastError().c_str());
       return 1;
     }
     engine.GetModule<Renderer>();

@@ -1,7 +1,5 @@
 // The engine's own script commands. They enter the command table when the program starts, the
 // same table the game's commands join, so running a line and --help see them all alike.
-#include <SDL.h>
-
 #include <climits>
 #include <cmath>
 
@@ -15,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Window.h"
 #include "platform/ui/UiModule.h"
 
 namespace engine {
@@ -325,10 +324,10 @@ bool Release(ScriptRunner& r, const Args& a, std::string* error) {
   return true;
 }
 
-bool Key(ScriptRunner&, const Args& a, std::string* error) {
-  // Names as the window reports keys: SDL's key names in lower case.
-  const bool known = (a[0].size() == 1 && a[0][0] > ' ' && a[0][0] < 127) ||
-                     SDL_GetScancodeFromName(a[0].c_str()) != SDL_SCANCODE_UNKNOWN;
+bool Key(ScriptRunner& r, const Args& a, std::string* error) {
+  // Names as the window's device reports keys; a run without a window knows the desktop's.
+  Window* window = r.engine().FindModule<Window>();
+  const bool known = window ? window->IsKeyName(a[0]) : WindowDevice::OpenDefault()->IsKeyName(a[0]);
   if (!known) {
     *error = "no key named '" + a[0] + "' (keys are named like \"p\", \"space\", \"left shift\", \"escape\")";
     return false;

@@ -76,6 +76,11 @@ Renderer::Renderer()
       return;
     }
   }
+  if (!window_->hasContext()) {
+    // A window on a device without a drawing context: nothing to draw into.
+    window_ = nullptr;
+    return;
+  }
   window_->MakeCurrent();
   Gpu::SetAvailable(true);
   Gpu::SetGles(window_->isGles());

@@ -1,48 +1,44 @@
-// The application window: an SDL2 window with an OpenGL 3.3 core (or GLES 3.0) context, its
-// events, full screen, the frame-rate cap and the pause that follows a loss of focus.
+// The application window: a drawing surface with its context and events on the platform's
+// window device, full screen, the frame-rate cap and the pause that follows a loss of focus.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/EngineModule.h"
-#include "platform/input/SdlPointerDecoder.h"
-
-union SDL_Event;
-struct SDL_Window;
+#include "platform/render/WindowDevice.h"
 
 namespace engine {
 
-/// Joins the main loop as a module: OnFrameBegin pumps the SDL events. Open() it before the
-/// renderer is created (the renderer opens a default window otherwise). Works with
-/// SDL_VIDEODRIVER=offscreen (EGL, no X server) and under an X server.
-class Window : public EngineModule {
+/// Joins the main loop as a module: OnFrameBegin pumps the device's events. Open() it before
+/// the renderer is created (the renderer opens a default window otherwise). The device is the
+/// desktop one unless another is handed over with UseDevice before Open.
+class Window : public EngineModule, private WindowEventSink {
  public:
-  struct Options {
-    std::string title = "Vigilia";
-    int width = 1280;
-    int height = 720;
-    bool fullscreen = false;
-    bool resizable = true;
-    /// Not shown on screen (tests and benchmarks); the pictures are the same.
-    bool hidden = false;
-    /// Asks for an OpenGL ES 3.0 context instead of desktop 3.3 core (what the phones get).
-    bool gles = false;
-    bool vsync = false;
-  };
+  using Options = WindowDeviceOptions;
 
   Window() = default;
   ~Window() override;
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  /// Creates the window and its context; false (and the error logged) when the system has none.
+  /// Closes the window there is and puts it on `device` from the next Open.
+  void UseDevice(std::unique_ptr<WindowDevice> device);
+  /// The device the window is on (the desktop one, made when first asked for).
+  WindowDevice& device();
+
+  /// Creates the window and its context; false (and the error logged, and kept in
+  /// lastError()) when the system has none.
   bool Open(const Options& options);
   void Close();
-  bool isOpen() const { return window_ != nullptr; }
+  bool isOpen() const { return device_ && device_->isOpen(); }
+  /// True when the renderer can draw into it (a device without a context cannot).
+  bool hasContext() const { return device_ && device_->hasContext(); }
   bool isGles() const { return gles_; }
+  const std::string& lastError() const { return lastError_; }
 
   /// Size of the drawing surface in pixels.
   int width() const { return width_; }
@@ -59,17 +55,14 @@ class Window : public EngineModule {
   bool closeRequested() const { return closeRequested_; }
 
   /// Reads every pending event: window events are handled here, keys go to Input (whose
-  /// pressed/released sets the engine clears at each frame start), and every
-  /// event is handed to the registered handlers (touch routing reads fingers and the mouse).
+  /// pressed/released sets the engine clears at each frame start), and fingers and the mouse
+  /// go to the registered pointer handlers (the interface routes them to widgets).
   void PollEvents();
-  using EventHandler = std::function<void(const SDL_Event&)>;
-  int AddEventHandler(EventHandler handler);
-  void RemoveEventHandler(int id);
-  /// Fingers and the left mouse button, decoded from the device's events (the interface
-  /// routes them to widgets).
   using PointerHandler = std::function<void(const DevicePointer&)>;
   int AddPointerHandler(PointerHandler handler);
   void RemovePointerHandler(int id);
+  /// Whether `name` names a key the device reports (scripts press keys by these names).
+  bool IsKeyName(const std::string& name) { return device().IsKeyName(name); }
 
   /// Sleeps so frames come no faster than Time::targetFrameRate() (0: no cap) and returns the
   /// real seconds since the previous call, which the main loop passes to Engine::Step.
@@ -77,35 +70,31 @@ class Window : public EngineModule {
 
   void MakeCurrent();
   void SwapBuffers();
-  SDL_Window* sdlWindow() const { return window_; }
 
   void OnFrameBegin(float dt) override;
   int Priority() const override { return -1000; }
 
  private:
-  void HandleEvent(const SDL_Event& e);
+  void OnCloseRequested() override;
+  void OnPaused(bool paused) override { paused_ = paused; }
+  void OnResized() override { RefreshSize(); }
+  void OnKey(const std::string& name, bool down, bool repeat, bool alt) override;
+  void OnPointer(const DevicePointer& pointer) override;
   void RefreshSize();
 
-  SDL_Window* window_ = nullptr;
-  void* context_ = nullptr;
-  bool sdlVideoInit_ = false;
+  std::unique_ptr<WindowDevice> device_;
+  std::string lastError_;
   bool gles_ = false;
   bool fullscreen_ = false;
   bool paused_ = false;
   bool closeRequested_ = false;
   int width_ = 0, height_ = 0;
-  uint64_t lastFrameCounter_ = 0;
-  struct Handler {
-    int id;
-    EventHandler fn;
-  };
-  std::vector<Handler> handlers_;
+  std::chrono::steady_clock::time_point lastFrame_ = std::chrono::steady_clock::now();
   struct PointerEntry {
     int id;
     PointerHandler fn;
   };
   std::vector<PointerEntry> pointerHandlers_;
-  SdlPointerDecoder pointerDecoder_;
   int nextHandlerId_ = 1;
 };
 

@@ -1,19 +1,22 @@
 // The window's events: losing focus pauses, keys reach Input, closing asks the loop to quit,
-// handlers see every event, and full screen switches both ways.
+// handlers see every event, and full screen switches both ways; on SDL and on the null device.
 #include <SDL2/SDL.h>
 
 #include "RenderFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/NullWindowDevice.h"
+#include "platform/render/SdlWindowDevice.h"
 
 using namespace engine;
 
 class WindowEvents : public test::RenderFixture {
  protected:
+  SdlWindowDevice& sdl() { return static_cast<SdlWindowDevice&>(window_->device()); }
   void Push(Uint32 type, Uint8 windowEvent = 0) {
     SDL_Event e{};
     e.type = type;
     if (type == SDL_WINDOWEVENT) {
-      e.window.windowID = SDL_GetWindowID(window_->sdlWindow());
+      e.window.windowID = SDL_GetWindowID(sdl().sdlWindow());
       e.window.event = windowEvent;
     }
     SDL_PushEvent(&e);
@@ -22,14 +25,14 @@ class WindowEvents : public test::RenderFixture {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = key;
-    e.key.windowID = SDL_GetWindowID(window_->sdlWindow());
+    e.key.windowID = SDL_GetWindowID(sdl().sdlWindow());
     SDL_PushEvent(&e);
   }
 };
 
 TEST_F(WindowEvents, FocusPausesKeysReachInputAndCloseQuits) {
   int seen = 0;
-  int id = window_->AddEventHandler([&](const SDL_Event& e) { seen += e.type == SDL_WINDOWEVENT; });
+  int id = sdl().AddEventHandler([&](const SDL_Event& e) { seen += e.type == SDL_WINDOWEVENT; });
   EXPECT_FALSE(window_->paused());
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
   engine_->Step(1.0f / 60.0f);  // the window reads its events at the start of the frame
@@ -58,7 +61,7 @@ TEST_F(WindowEvents, FocusPausesKeysReachInputAndCloseQuits) {
   PushKey(SDL_KEYUP, SDLK_SPACE);
   window_->PollEvents();
 
-  window_->RemoveEventHandler(id);
+  sdl().RemoveEventHandler(id);
   const int before = seen;
   Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
   window_->PollEvents();
@@ -74,10 +77,10 @@ TEST_F(WindowEvents, FocusPausesKeysReachInputAndCloseQuits) {
 TEST_F(WindowEvents, FullScreenSwitchesBothWays) {
   window_->SetFullscreen(true);
   EXPECT_TRUE(window_->fullscreen());
-  EXPECT_TRUE(SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
+  EXPECT_TRUE(SDL_GetWindowFlags(sdl().sdlWindow()) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   window_->ToggleFullscreen();
   EXPECT_FALSE(window_->fullscreen());
-  EXPECT_FALSE(SDL_GetWindowFlags(window_->sdlWindow()) & SDL_WINDOW_FULLSCREEN);
+  EXPECT_FALSE(SDL_GetWindowFlags(sdl().sdlWindow()) & SDL_WINDOW_FULLSCREEN);
   // F11 toggles it from the keyboard.
   PushKey(SDL_KEYDOWN, SDLK_F11);
   window_->PollEvents();
@@ -87,4 +90,70 @@ TEST_F(WindowEvents, FullScreenSwitchesBothWays) {
   // The picture still fills the window after the switches.
   window_->SetSize(kWidth, kHeight);
   EXPECT_EQ(Frame().width, kWidth);
+}
+
+// The same window on the device without a windowing system, as a port starts out: what the
+// window makes of the device's events does not depend on SDL.
+TEST(WindowOnNullDevice, EventsActAsOnTheDesktopAndTheRendererStaysOff) {
+  Engine::Options o;
+  o.headless = false;
+  Engine engine(o);
+  Window& window = engine.GetModule<Window>();
+  auto owned = std::make_unique<NullWindowDevice>();
+  NullWindowDevice& device = *owned;
+  window.UseDevice(std::move(owned));
+  Window::Options wo;
+  wo.width = 320;
+  wo.height = 200;
+  ASSERT_TRUE(window.Open(wo));
+  EXPECT_FALSE(window.hasContext());
+  EXPECT_EQ(window.width(), 320);
+  // No context to draw with: the renderer stays off and frames still run.
+  EXPECT_FALSE(engine.GetModule<Renderer>().active());
+  engine.scenes().CreateEmptyScene("Nada");
+
+  device.PushPaused(true);
+  EXPECT_FALSE(window.paused()) << "events wait for the pump";
+  engine.Step(1.0f / 60.0f);
+  EXPECT_TRUE(window.paused());
+  device.PushPaused(false);
+  device.PushKey("p", true);
+  window.PollEvents();
+  EXPECT_FALSE(window.paused());
+  EXPECT_TRUE(Input::GetKeyDown("p"));
+  device.PushKey("p", false);
+  window.PollEvents();
+  EXPECT_FALSE(Input::GetKey("p"));
+
+  // F11, and Enter with Alt held, switch full screen; Enter alone does not.
+  device.PushKey("f11", true);
+  window.PollEvents();
+  EXPECT_TRUE(window.fullscreen());
+  device.PushKey("return", true);
+  window.PollEvents();
+  EXPECT_TRUE(window.fullscreen());
+  device.PushKey("return", true, true);
+  window.PollEvents();
+  EXPECT_FALSE(window.fullscreen());
+  for (const char* key : {"f11", "return"}) device.PushKey(key, false);
+
+  std::vector<DevicePointer> fingers;
+  const int id = window.AddPointerHandler([&](const DevicePointer& p) { fingers.push_back(p); });
+  device.PushPointer({DevicePointer::Kind::Down, 1, {0.25f, 0.5f}});
+  device.PushResize(640, 360);
+  window.PollEvents();
+  ASSERT_EQ(fingers.size(), 1u);
+  EXPECT_EQ(fingers[0].fingerId, 1);
+  EXPECT_EQ(window.width(), 640);
+  EXPECT_EQ(window.height(), 360);
+  window.RemovePointerHandler(id);
+  device.PushPointer({DevicePointer::Kind::Up, 1, {0.25f, 0.5f}});
+  window.PollEvents();
+  EXPECT_EQ(fingers.size(), 1u) << "a removed handler hears nothing more";
+
+  EXPECT_FALSE(engine.quitRequested());
+  device.PushCloseRequest();
+  window.PollEvents();
+  EXPECT_TRUE(window.closeRequested());
+  EXPECT_TRUE(engine.quitRequested());
 }

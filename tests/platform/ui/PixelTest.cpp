@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Image.h"
+#include "platform/render/SdlWindowDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Texture.h"
 #include "platform/render/Window.h"
@@ -218,7 +219,7 @@ TEST_F(Pixels, ShadowsDrawBehindAndOffset) {
 TEST_F(Pixels, MouseAndTouchEventsBecomeFingers) {
   Frame();  // connects to the window
   GameObject* button = test::MakeButton("Boton", canvas_, {{0, 520}, {200, 720}});  // top-left, pixels 0..100
-  SDL_Window* w = engine_->GetModule<Window>().sdlWindow();
+  SDL_Window* w = static_cast<SdlWindowDevice&>(engine_->GetModule<Window>().device()).sdlWindow();
   int ww = 0, wh = 0;
   SDL_GetWindowSize(w, &ww, &wh);
   auto push = [&](SDL_Event e) { SDL_PushEvent(&e); };
