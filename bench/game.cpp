@@ -1,7 +1,8 @@
 // The game scene's cost: a headless frame with the game's components, physics and navigation
 // running, and the same frame at Extremo with the doll chasing the player it sees; loading the scene with its navigation bake in the cache; rendered 1280x720 frames from
 // five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
-// frames per second and draw calls; and the process's peak memory after each.
+// frames per second and draw calls, with occlusion culling on (second argument 1) and off (0);
+// and the process's peak memory after each.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -173,7 +174,8 @@ const Viewpoint kViewpoints[] = {
 
 void BM_GameSceneRenderedFrame(benchmark::State& state) {
   const Viewpoint& v = kViewpoints[state.range(0)];
-  state.SetLabel(v.name);
+  const bool culling = state.range(1) != 0;
+  state.SetLabel(std::string(v.name) + (culling ? "" : " (no occlusion culling)"));
   std::string error;
   auto engine = MakeEngine(true, &error);
   if (!engine || !LoadGame(*engine, &error)) {
@@ -190,22 +192,28 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
   player->transform().SetRotation(math::FromEulerDegrees(Vec3(0, v.yaw, 0)));
   if (auto* look = player->GetComponent<FirstPersonLook>()) look->SetPitch(v.pitch);
   Renderer& renderer = engine->GetModule<Renderer>();
+  renderer.SetOcclusionCulling(culling);
   for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60.0f);  // uploads and shader builds at the new place
   glFinish();
-  long draws = 0, triangles = 0, frames = 0;
+  long draws = 0, triangles = 0, tests = 0, occluded = 0, frames = 0;
   for (auto _ : state) {
     engine->Step(1.0f / 60.0f);
     glFinish();  // the software GL works behind the calls: wait so the frame is really done
     draws += renderer.lastFrameStats().drawCalls;
     triangles += renderer.lastFrameStats().triangles;
+    tests += renderer.lastFrameStats().occlusionTests;
+    occluded += renderer.lastFrameStats().occluded;
     ++frames;
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["drawCalls/frame"] = static_cast<double>(draws) / std::max(1L, frames);
   state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
+  // The boxes drawn to test hidden things (counted in the draw calls too), and the things left out.
+  state.counters["tests/frame"] = static_cast<double>(tests) / std::max(1L, frames);
+  state.counters["occluded/frame"] = static_cast<double>(occluded) / std::max(1L, frames);
   state.counters["peakMB"] = PeakMegabytes();
 }
-BENCHMARK(BM_GameSceneRenderedFrame)->DenseRange(0, 4)->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameSceneRenderedFrame)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})->Iterations(200)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -3,7 +3,8 @@
 // alone, and an empty frame (clear and present only), the floor every frame pays. Then a house
 // made up here, of the size and make of the game's (two floors of rooms with walls, furniture
 // and lamps, grounds with a fence and trees, some twenty materials), seen from three places,
-// with the still meshes merged and, for comparison, without.
+// with the still meshes merged and, for comparison, without. The demonstration frame and the
+// game's house run with occlusion culling on and, for comparison, off.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -81,13 +82,15 @@ bool OpenScene(benchmark::State& state, WindowedEngine& w, bool withInterface, b
   return loaded;
 }
 
-void DemoScene(benchmark::State& state, bool withInterface) {
+void DemoScene(benchmark::State& state, bool withInterface, bool occlusion = true) {
   WindowedEngine w;
-  if (OpenScene(state, w, withInterface, true, "EscenaDemostracion")) Run(state, w);
+  if (!OpenScene(state, w, withInterface, true, "EscenaDemostracion")) return;
+  w.renderer->SetOcclusionCulling(occlusion);
+  Run(state, w);
 }
 
-void BM_DemoSceneFrame(benchmark::State& state) { DemoScene(state, true); }
-BENCHMARK(BM_DemoSceneFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_DemoSceneFrame(benchmark::State& state) { DemoScene(state, true, state.range(0) != 0); }
+BENCHMARK(BM_DemoSceneFrame)->ArgName("occlusion")->Arg(1)->Arg(0)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_DemoRoomOnlyFrame(benchmark::State& state) { DemoScene(state, false); }
 BENCHMARK(BM_DemoRoomOnlyFrame)->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -220,12 +223,19 @@ BENCHMARK(BM_HouseLikeFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-// The game's own house from the player's start, merged and not.
+// The game's own house from the player's start, merged and not, with occlusion culling and without.
 void BM_GameSceneFrame(benchmark::State& state) {
   WindowedEngine w;
-  if (OpenScene(state, w, false, state.range(0) != 0, "EscenaJuego")) Run(state, w);
+  if (!OpenScene(state, w, false, state.range(0) != 0, "EscenaJuego")) return;
+  w.renderer->SetOcclusionCulling(state.range(1) != 0);
+  Run(state, w);
 }
-BENCHMARK(BM_GameSceneFrame)->ArgName("merged")->Arg(1)->Arg(0)->Iterations(120)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GameSceneFrame)
+    ->ArgNames({"merged", "occlusion"})
+    ->ArgsProduct({{1, 0}, {1, 0}})
+    ->Iterations(120)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -30,10 +30,11 @@ const bool registered = [] {
         const Renderer::Stats& s = r->lastFrameStats();
         runner.print("render-stats drawCalls " + std::to_string(s.drawCalls) + " triangles " +
                      std::to_string(s.triangles) + " culled " + std::to_string(s.culled) + " cameras " +
-                     std::to_string(s.cameras) + " lights " + std::to_string(s.lights));
+                     std::to_string(s.cameras) + " lights " + std::to_string(s.lights) + " occluded " +
+                     std::to_string(s.occluded));
         return true;
       },
-      "render-stats: prints the last frame's draw calls, triangles, culled meshes, cameras and lights");
+      "render-stats: prints the last frame's draw calls, triangles, culled meshes, cameras, lights and hidden meshes");
   ScriptRunner::RegisterCommand(
       "expect-draw-calls",
       [](ScriptRunner&, const std::vector<std::string>& args, std::string* error) {

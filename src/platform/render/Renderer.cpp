@@ -17,6 +17,7 @@
 #include "platform/render/LightPicker.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/OcclusionCulling.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlinePass.h"
@@ -39,6 +40,8 @@ struct Renderer::DrawItem {
   Shader* shader;
   const Mat4* model;  // null for a batch, whose vertices are in world space
   float distance;
+  const void* key;  // the batch or the renderer, for occlusion culling
+  Bounds box;
 };
 
 namespace {
@@ -60,6 +63,7 @@ const Material& MissingModelMaterial() {
 
 Renderer::Renderer()
     : batches_(std::make_unique<StaticBatches>()),
+      culling_(std::make_unique<OcclusionCulling>()),
       outlines_(std::make_unique<OutlinePass>()),
       effects_(std::make_unique<EffectChain>()),
       lights_(std::make_unique<LightPicker>()),
@@ -95,6 +99,7 @@ Renderer::~Renderer() {
   batches_.reset();
   if (Gpu::Available()) {
     ReleaseGpu();
+    culling_.reset();
     effects_.reset();
     outlines_.reset();
     screen_.reset();
@@ -109,6 +114,7 @@ Renderer* Renderer::Current() {
 void Renderer::ReleaseGpu() {
   if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
   emptyVao_ = 0;
+  culling_->ReleaseGpu();
   // The context is going: nothing more is drawn with it.
   active_ = false;
 }
@@ -153,7 +159,13 @@ void Renderer::SetStaticBatching(bool on) {
   if (!on) batches_->Clear();
 }
 
+void Renderer::SetOcclusionCulling(bool on) {
+  occlusion_ = on;
+  culling_->Clear();
+}
+
 void Renderer::OnSceneActivated(Scene& scene) {
+  culling_->Clear();
   // Only a drawing renderer merges: headless, the batches would never be drawn.
   if (active_ && batching_) batches_->Build(scene);
   else batches_->Clear();
@@ -167,6 +179,7 @@ void Renderer::RenderFrame() {
   window_->MakeCurrent();
   EnsureScreen();
   stats_ = {};
+  ++frame_;
 
   Engine* engine = Engine::Current();
   const Scene* scene = engine ? engine->scenes().activeScene() : nullptr;
@@ -225,7 +238,9 @@ void Renderer::CollectDraws(const Camera& cam, const Frustum& frustum, const Vec
       continue;
     }
     Shader* shader = b->material().ResolvedShader();
-    if (shader) opaque_.push_back({&b->material(), b->mesh.get(), shader, nullptr, glm::length(b->bounds.centre() - eye)});
+    if (shader)
+      opaque_.push_back(
+          {&b->material(), b->mesh.get(), shader, nullptr, glm::length(b->bounds.centre() - eye), b.get(), b->bounds});
   }
   for (MeshRenderer* r : MeshRenderer::All()) {
     if (!r->isActiveAndEnabled() || r->IsBatched()) continue;
@@ -248,7 +263,7 @@ void Renderer::CollectDraws(const Camera& cam, const Frustum& frustum, const Vec
     }
     Shader* shader = material->ResolvedShader();
     if (!shader) continue;
-    DrawItem item{material, mesh, shader, &model, glm::length(box.centre() - eye)};
+    DrawItem item{material, mesh, shader, &model, glm::length(box.centre() - eye), r, box};
     (material->IsTransparent() ? transparent_ : opaque_).push_back(item);
   }
   std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -273,7 +288,9 @@ void Renderer::DrawList(const std::vector<DrawItem>& items, const ViewUniforms& 
     it.material->Apply(*it.shader);
     if (it.material->twoSided) glDisable(GL_CULL_FACE);
     else glEnable(GL_CULL_FACE);
+    if (occlusion_) culling_->BeginDraw(it.key);
     if (it.mesh->Draw()) CountDraw(static_cast<int>(it.mesh->triangleCount()));
+    if (occlusion_) culling_->EndDraw();
   }
 }
 
@@ -325,6 +342,14 @@ void Renderer::RenderCamera(Camera& cam) {
   uniforms.id = ++viewId_;
   const Frustum frustum(uniforms.projection * uniforms.view);
   CollectDraws(cam, frustum, eye);
+  if (occlusion_) {
+    culling_->BeginView(&cam, frame_);
+    auto hidden = [&](const DrawItem& it) { return !culling_->ShouldDraw(it.key, it.box, eye, cam.nearClip); };
+    const size_t before = opaque_.size() + transparent_.size();
+    std::erase_if(opaque_, hidden);
+    std::erase_if(transparent_, hidden);
+    stats_.occluded += static_cast<int>(before - opaque_.size() - transparent_.size());
+  }
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -332,12 +357,19 @@ void Renderer::RenderCamera(Camera& cam) {
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);
   DrawList(opaque_, uniforms);
+  if (occlusion_) {
+    // Boxes of hidden things against the finished opaque depth: draws of their own, counted.
+    const int tests = culling_->TestHidden(uniforms.projection * uniforms.view);
+    stats_.occlusionTests += tests;
+    for (int i = 0; i < tests; ++i) CountDraw(12);
+  }
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawList(transparent_, uniforms);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
+  if (occlusion_) culling_->EndView();
 
   outlines_->Draw(*this, cam, *drawTarget, glm::ivec4(dx, dy, vw, vh), uniforms);
 

@@ -20,6 +20,7 @@ class EffectChain;
 class Frustum;
 class LightPicker;
 class MeshRenderer;
+class OcclusionCulling;
 class OutlinePass;
 class RenderTexture;
 class Scene;
@@ -87,6 +88,10 @@ class Renderer : public EngineModule {
     int cameras = 0;
     /// Meshes and batches a camera left out because they lay outside its view.
     int culled = 0;
+    /// Meshes and batches in a camera's view left out because nearer things hid them.
+    int occluded = 0;
+    /// Boxes drawn to learn whether hidden things have come out (also in drawCalls).
+    int occlusionTests = 0;
     /// Most lights any camera lit with.
     int lights = 0;
   };
@@ -103,6 +108,10 @@ class Renderer : public EngineModule {
   /// at once; on takes effect with the next scene (benchmarks and tests compare the two).
   void SetStaticBatching(bool on);
   bool IsStaticBatching() const { return batching_; }
+  /// Leaving out what nearer things hid in the frames before (on by default; see
+  /// OcclusionCulling). Switching forgets what was learnt.
+  void SetOcclusionCulling(bool on);
+  bool IsOcclusionCulling() const { return occlusion_; }
 
   void OnLateUpdate(float dt) override;
   void OnSceneActivated(Scene& scene) override;
@@ -121,6 +130,9 @@ class Renderer : public EngineModule {
   std::shared_ptr<RenderTexture> screen_;
   std::unique_ptr<StaticBatches> batches_;
   bool batching_ = true;
+  std::unique_ptr<OcclusionCulling> culling_;
+  bool occlusion_ = true;
+  uint64_t frame_ = 0;
   std::unique_ptr<OutlinePass> outlines_;
   std::unique_ptr<EffectChain> effects_;
   std::unique_ptr<LightPicker> lights_;
