@@ -29,6 +29,8 @@ std::vector<std::shared_ptr<engine::TextureSource>> SombreroCon(int32_t skin, co
     datos.Inicializar();
     datos.Registrar_Skin(skin, T::Gorro, ES_Datos_Controlador::Accion::Desbloquear);
     datos.datos.skinsGorro_Seleccionado = skin;  // also a number no skin has
+    datos.Registrar_Skin(5, T::PantallaCine, ES_Datos_Controlador::Accion::Desbloquear);
+    datos.Registrar_Skin(5, T::PantallaCine, ES_Datos_Controlador::Accion::Seleccionar);
     datos.GuardarPaquete();
   }
   engine::Engine engine;
@@ -42,6 +44,12 @@ std::vector<std::shared_ptr<engine::TextureSource>> SombreroCon(int32_t skin, co
   EXPECT_NE(sombrero->GetComponent<ES_ExtrasSkin>(), nullptr);
   for (engine::MeshRenderer* r : sombrero->GetComponentsInChildren<engine::MeshRenderer>())
     texturas.push_back(r->material().GetTexture("_MainTex"));
+  // The cinema's screen face wears the forest.
+  engine::GameObject* cara = engine::GameObject::Find("Muebles/Cine/Pantalla/Aspecto2");
+  EXPECT_NE(cara, nullptr);
+  if (cara)
+    EXPECT_EQ(cara->GetComponent<engine::MeshRenderer>()->material().GetTexture("_MainTex"),
+              engine::Material::ResolveTexture("generated/skin_cine_5"));
   return texturas;
 }
 

@@ -127,7 +127,10 @@ def build(scene, plan):
     scene.add(d, prop("EstanteriaComedor", "estanteria", (25.7, B, 6.8), -90))
     # ------------------------------------------------------------ cinema
     c = g + "/Cine"
-    scene.add(c, prop("Pantalla", "pantalla_cine", (4.0, B + 0.45, 8.2), 0),
+    pantalla = prop("Pantalla", "pantalla_cine", (4.0, B + 0.45, 8.2), 0)
+    # The screen's face wears the cinema screen skin in use.
+    pantalla["children"][0]["components"].append({"type": "ES_ExtrasSkin", "tipoSkin": "PantallaCine"})
+    scene.add(c, pantalla,
               box("Escenario", (4.0, B + 0.2, 8.55), (5.0, 0.4, 0.7), tex("veta_madera", 5, 0.4, color=(0.25, 0.1, 0.1))))
     for r, z in enumerate((11.6, 12.9)):
         for i, x in enumerate((2.6, 3.3, 4.0, 4.7, 5.4)):
