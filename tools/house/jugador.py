@@ -149,7 +149,10 @@ def rig(inicio, giro):
         "id": "rig", "name": "RigJugador", "position": list(inicio), "rotation": [0, giro, 0],
         "components": [{"type": "Animator", "controller": "jugador_rig"},
                        {"type": "JG_AnimacionMorir", "jugador": "jugador", "camaraJugador": "cabeza",
-                        "camaraAnimacion": "camaraAnimacion", "joystick": "palanca", "texto": "reloj", "animator": "rig"}],
+                        "camaraAnimacion": "camaraAnimacion", "joystick": "palanca", "texto": "reloj", "animator": "rig",
+                        "copiarEjeY": "rig"},
+                       {"type": "EX_CopiarTransform_Eje_Y", "objetivoPosicion": "jugador", "objetivoRotacion": "jugador",
+                        "copiando": True}],
         "children": [
             {"id": "camaraAnimacion", "name": "CamaraAnimacion", "position": [0, 1.65, 0], "rotation": [6, 0, 0],
              "components": [{"type": "Camera", "enabled": False, "fieldOfView": 90, "nearClip": 0.05, "farClip": 60,

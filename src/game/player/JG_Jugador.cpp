@@ -174,6 +174,12 @@ engine::Sequence JG_Jugador::Poder(int32_t poder) {
 }
 
 void JG_Jugador::Es_Atacado() {
+  // A catch while the death of the last one still plays is no catch.
+  if (JG_AnimacionMorir* rig = jugadorAnimacionMorir.Get(); rig && rig->_reproduciendo) return;
+  // Caught in a hiding place (only a script can do that): out of it first, so the death is seen
+  // from the player's own place.
+  if (IT_Cartera* cartera = IT_Cartera::cartera.Get(); cartera && ST_EnlaceTardio::EsDeClase(cartera->ElementoEnUso.Get(), "EC_Collider"))
+    ST_EnlaceTardio::Llamar(cartera->ElementoEnUso.Get(), "Salir");
   // 1. One more catch, never beyond five.
   if (ES_EstadoEscena* e = ES_EstadoEscena::estadoEscena.Get()) e->SumarCaptura();
   // 2. A drone being flown comes back first.

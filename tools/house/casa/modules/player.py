@@ -20,6 +20,8 @@ def build(scene, plan):
     interfaz = J.interfaz(fondo_negro=False)  # the scene-wide overlay carries UI_Canvas_Dinamico
     cuerpo, punto, brazo, rig = J.jugador(inicio=P.START, giro=P.START_YAW, resurreccion=pos,
                                           giro_resurreccion=rot[1])
+    # The death sequence turns the view toward the doll.
+    next(c for c in rig["components"] if c["type"] == "JG_AnimacionMorir")["enemigo"] = "muneco"
     boton = J.boton_de_oro(*BOTON_DE_ORO)
     objetos = interfaz + [cuerpo, punto, brazo, rig, boton]
     # The player's module names its own objects; those ids are reserved here, and one that another
