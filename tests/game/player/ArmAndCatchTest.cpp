@@ -97,6 +97,8 @@ TEST_F(PlayerRoom, ACatchCountsFreezesThePlayerAndTheWakeUpStandsItAtTheResurrec
   EXPECT_FALSE(Find("Jugador")->GetComponent<engine::FirstPersonLook>()->enabled());
   EXPECT_FALSE(j->Reactivado);
   for (int i = 0; i < 6; ++i) j->Es_Atacado();
+  EXPECT_EQ(ES_EstadoEscena::estadoEscena->vidas, 1) << "catches while the death plays are no catches";
+  for (int i = 0; i < 6; ++i) ES_EstadoEscena::estadoEscena->SumarCaptura();
   EXPECT_EQ(ES_EstadoEscena::estadoEscena->vidas, 5) << "never beyond five";
 
   j->Recolocar_Y_Despertar();
