@@ -46,7 +46,7 @@ printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one {}'
 status=0
 for kind in $targets; do
   log=$build/fuzz/logs/$kind.log
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || echo '?')
+  runs=$(grep -o '^#[0-9]*' "$log" | tail -n 1 | tr -d '#' || true)
   cov=$(grep -o 'cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*' || echo '?')
   found=$(find "$build/fuzz/crashes/$kind" -type f | wc -l)
   printf 'fuzz %-8s %10s runs, coverage %6s, corpus %5s inputs, %s crash file(s)\n' "$kind" "$runs" "$cov" \
