@@ -213,9 +213,12 @@ def build(scene, plan):
     if musica is not None:
         musica["components"].append({"type": "MS_MusicaPersecucion", "audioSource": "musicaPersecucion",
                                      "versiones": ["generated/persecucion_%d" % i for i in (1, 2, 3)]})
-    toy = obj("MuñecoRuidoso", position=TOY, rotation=(0, 150, 0),
+    toy = obj("MuñecoRuidoso", id="munecoRuidoso", position=TOY, rotation=(0, 150, 0),
               components=[box_collider((1.8, 1.5, 1.8), (0, 0.75, 0), trigger=True),
-                          {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 12, "outputAudioMixerGroup": "Juego/Efectos"}],
+                          {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 12, "outputAudioMixerGroup": "Juego/Efectos"},
+                          {"type": "Animator", "controller": "muneco_ruidoso"},
+                          {"type": "MC_Muñeco", "enemigo": "muneco", "animator": "munecoRuidoso",
+                           "audioSource": "munecoRuidoso", "sonido": "generated/murmullo"}],
               children=[obj("Modelo", children=[
                   obj("Cuerpo", position=(0, 0.15, 0), scale=(0.16, 0.15, 0.12),
                       components=[{"type": "MeshFilter", "mesh": "capsule"},
