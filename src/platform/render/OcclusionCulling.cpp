@@ -79,6 +79,9 @@ void OcclusionCulling::BeginDraw(const void* key) {
   auto it = entries_.find(Key{camera_, key});
   if (it == entries_.end() || it->second.pending) return;
   Entry& e = it->second;
+  // A query costs the software rasteriser work in every screen tile, so what is drawn is asked
+  // about on its own frame of the round only; it merely goes on being drawn a few frames more.
+  if ((frame_ + e.phase) % kRetestFrames != 0) return;
   if (!e.query) e.query = TakeQuery();
   glBeginQuery(GL_ANY_SAMPLES_PASSED, e.query);
   drawing_ = &e;

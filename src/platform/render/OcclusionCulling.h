@@ -11,9 +11,10 @@
 
 namespace engine {
 
-/// Each thing a camera draws (a batch or a lone renderer, named by a key of the caller's) is
-/// drawn inside a query that counts whether any of its pixels passed the depth test. One that
-/// passed none is hidden: the next frames leave it out, and every `kRetestFrames` frames its
+/// Each thing a camera draws (a batch or a lone renderer, named by a key of the caller's) is,
+/// once every `kRetestFrames` frames, drawn inside a query that counts whether any of its pixels
+/// passed the depth test. One that passed none is hidden: the next frames leave it out, and
+/// every `kRetestFrames` frames its
 /// box (a little larger) is drawn with no colour and no depth against the view's finished depth,
 /// to learn whether it has come out. So a hidden thing never costs its pixels or shading, only
 /// an occasional box; answers are read a frame late, never waited for.
@@ -24,7 +25,7 @@ namespace engine {
 /// front of it) may show up to `kRetestFrames` frames late.
 class OcclusionCulling {
  public:
-  static constexpr int kRetestFrames = 4;
+  static constexpr int kRetestFrames = 8;
 
   OcclusionCulling();
   ~OcclusionCulling();

@@ -128,7 +128,7 @@ TEST_F(Occlusion, WhatComesOutFromBehindIsDrawnAgain) {
   do {
     img = Frame();
     ++frames;
-  } while (stats().occluded > 0 && frames < 10);
+  } while (stats().occluded > 0 && frames < 2 * OcclusionCulling::kRetestFrames);
   EXPECT_LE(frames, OcclusionCulling::kRetestFrames + 1);
   EXPECT_EQ(stats().occluded, 0);
   EXPECT_TRUE(test::Near(PixelAt(img, *camera_, {0, 0, 2.6f}), {0, 0, 1, 1}));
