@@ -1,8 +1,10 @@
 // The base of the objects the doll deals with when it reaches them (the telephone): the doll
-// calls Interaccionar on arrival.
+// calls Interaccionar on arrival. The object's trigger volume, tagged "ObjetoEnemigo", meets the
+// doll's body; while the object is available and not yet dealt with, that arrival counts.
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/physics/Collider.h"
 
 class EN_ObjetoEnemigo : public engine::Component {
   VG_COMPONENT(EN_ObjetoEnemigo, engine::Component)
@@ -16,6 +18,8 @@ class EN_ObjetoEnemigo : public engine::Component {
 
   /// What the doll does to the object on reaching it; nothing here.
   virtual void Interaccionar() {}
+
+  void OnTriggerEnter(engine::Collider& other) override;
 
  private:
   void InteraccionarOp() { Interaccionar(); }

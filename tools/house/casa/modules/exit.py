@@ -30,23 +30,42 @@ def build(scene, plan):
     bloqueo = obj("BloqueoPuertaFinal", position=((o.a0 + o.a1) / 2, B + 1.1, o.coord - 0.06), layer="Estatico",
                   components=[box_collider((o.a1 - o.a0, 2.2, 0.1))])
     scene.add("Salida", obj("MarcoPuertaFinal", position=(o.a0 + 0.02, B, o.coord), children=[door]), bloqueo)
+    door["components"].append({"type": "PZ_Puerta_Final", "jugador": "jugador", "audioTotal": "Juego",
+                               "colliderPuerta": scene.ref(door), "fondoNegro": scene.ref(fondo), "enemigo": "muneco",
+                               "bloqueo": scene.ref(bloqueo)})
 
     post = tex("hormigon", 0.3, 1.2, color=(0.5, 0.5, 0.52))
     bateria_modelo = obj("BateriaColocada", position=(0, 1.0, 0.12), active=False, scale=(0.2, 0.25, 0.12),
                          components=[{"type": "MeshFilter", "mesh": "box"},
                                      {"type": "MeshRenderer", "material": material((0.15, 0.15, 0.17), gloss=0.4)}])
-    palanca = obj("Palanca", position=G.LEVER_AT, rotation=(0, 90, 0), layer="Interactivo",
+    brazo = obj("Brazo", id=scene.new_id("brazoPalanca"), position=(0, 1.2, 0.14), rotation=(-30, 0, 0), children=[
+        box("Vara", (0, 0.2, 0), (0.04, 0.4, 0.04), tex("metal", 0.1, 0.4), collider=False)])
+    palanca = obj("Palanca", id=scene.new_id("palancaSalida"), position=G.LEVER_AT, rotation=(0, 90, 0), layer="Interactivo",
                   components=[box_collider((0.4, 1.5, 0.35), (0, 0.75, 0)),
                               {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 20,
                                "outputAudioMixerGroup": "Juego/Efectos"}],
                   children=[box("Poste", (0, 0.6, 0), (0.3, 1.2, 0.25), post, collider=False),
-                            obj("Brazo", position=(0, 1.2, 0.14), rotation=(-30, 0, 0), children=[
-                                box("Vara", (0, 0.2, 0), (0.04, 0.4, 0.04), tex("metal", 0.1, 0.4), collider=False)]),
-                            bateria_modelo])
+                            brazo, bateria_modelo])
+    palanca["components"].append({"type": "PZ_Palanca", "puerta": scene.ref(scene.doors["PuertaTejido"]),
+                                  "animator": scene.ref(brazo), "bateria": scene.ref(bateria_modelo),
+                                  "audioSourcePuerta": scene.ref(palanca)})
     name, at = I.BATERIA[0]
     bateria = small_item("Bateria", (0.2, 0.25, 0.12), (0.15, 0.15, 0.17), at)
+    bateria["components"].append({"type": "PZ_Bateria", "VisibleParaMano": True, "tipoDeSonido": "Metal",
+                                  "posicionBrazo": [0.0, -0.1, 0.12], "rotacionBrazo": [0, 0, 0], "escalaBrazo": 0.8,
+                                  "grupo": "Bateria", "posicionarseAleatoriamente": True, "hacerHijo": False})
     for n in ("Palanca", "Bateria"):
         scene.claim(n, "the way out")
     scene.add("Salida", palanca, bateria)
     scene.reach_targets += [("Palanca", G.LEVER_AT), ("Bateria", at), ("PuertaFinal", (12.6, B, 0.5))]
     scene.walkable_checks.append(("object", "Palanca", G.LEVER_AT))
+
+
+def finish(scene, plan):
+    """The final door shows the puzzles of the difficulty: it names the six puzzle objects."""
+    from .items import find_path, component
+    door = component(find_path(scene, "MarcoPuertaFinal/PuertaFinal"), "PZ_Puerta_Final")
+    for n in range(1, 7):
+        path = "puzle%d" % n
+        if path in scene.groups:
+            door[path] = scene.ref(scene.groups[path])

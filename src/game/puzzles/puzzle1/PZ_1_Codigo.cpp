@@ -1,0 +1,3 @@
+#include "game/puzzles/puzzle1/PZ_1_Codigo.h"
+
+VG_REGISTER_COMPONENT(PZ_1_Codigo);
