@@ -11,6 +11,7 @@
 #include "game/presentation/ST_Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
 
 namespace pz {
 
@@ -27,6 +28,12 @@ inline void Sonar(const engine::AudioClipPtr& clip, const engine::Vec3& donde, f
   ST_Audio* audio = ST_Audio::audio.Get();
   ES_EstadoEscena* e = ES_EstadoEscena::estadoEscena.Get();
   if (audio && clip) audio->ReproducirAudioEnPosicion(clip, donde, volumen, e ? e->audioGlobal : nullptr);
+}
+
+/// The name under the gaze of an object the texts table names none for, in the stored language.
+inline void Nombrar(IT_Interactivo& i, const char* es, const char* en) {
+  if (!i.Nombre.empty()) return;
+  i.Nombre = engine::Settings::GetString("prefsLanguage", "es") == "en" ? en : es;
 }
 
 template <class T>

@@ -24,6 +24,7 @@
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/ProjectSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
@@ -85,9 +86,13 @@ TEST_F(GameScene, EveryInteractiveObjectOfTheHouseHasAColliderOnALayerTheGazeSee
   // The gaze takes the interactive object on the collider it meets, so each one needs a collider
   // of its own, on one of the gaze's layers.
   int vistos = 0;
+  // Out of its sight on purpose: the final door until the puzzles unlock it, and the prizes
+  // inside the claw machine until the claw throws them out.
+  const int maquina = engine::ProjectSettings::NameToLayer("ObjetoDeMaquina");
   for (IT_Interactivo* i : engine().scenes().FindObjectsOfType<IT_Interactivo>(true)) {
     engine::GameObject* o = i->gameObject();
-    EXPECT_TRUE(vision_->layerMask >> o->layer() & 1) << o->Path() << " is on layer " << o->layer();
+    const bool oculto = i->Type().Name() == "PZ_Puerta_Final" || o->layer() == maquina;
+    EXPECT_TRUE(oculto || vision_->layerMask >> o->layer() & 1) << o->Path() << " is on layer " << o->layer();
     EXPECT_NE(o->GetComponent<engine::Collider>(), nullptr) << o->Path() << " has no collider";
     ++vistos;
   }

@@ -88,6 +88,7 @@ void PZ_Puerta_Final::Desactivar_Todos() {
 }
 
 void PZ_Puerta_Final::Start() {
+  pz::Nombrar(*this, "Puerta", "Door");
   puzles_Desbloqueados = 0;
   puzlesTotales = ObtenerPuzlesTotales();
   Desactivar_Todos();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/interaction/IT_Recogible.h"
+#include "game/puzzles/PZ_Ayudas.h"
 
 class PZ_1_Codigo : public IT_Recogible {
   VG_COMPONENT(PZ_1_Codigo, IT_Recogible)
@@ -12,5 +13,6 @@ class PZ_1_Codigo : public IT_Recogible {
   void Inicializar_Start() override {
     IT_Recogible::Inicializar_Start();
     VisibleParaMano = true;
+    pz::Nombrar(*this, "Código", "Code");
   }
 };

@@ -33,3 +33,5 @@ void PZ_1_Puerta::Abrir() {
   _abierto = true;
   if (PZ_Puerta_Final* f = PZ_Puerta_Final::puerta_Final.Get()) f->Nuevo_Puzle_Desbloqueado();
 }
+
+void PZ_1_Puerta::Start() { pz::Nombrar(*this, "Puerta", "Door"); }

@@ -19,5 +19,6 @@ class PZ_1_Puerta : public IT_Interactivo {
 
   void Interaccionar(Acciones accion, bool seSolto) override;
   void Abrir();
+  void Start() override;
   void Update() override { VisibleParaMano = !_abierto; }
 };

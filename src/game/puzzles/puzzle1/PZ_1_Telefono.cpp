@@ -5,6 +5,7 @@
 #include "game/puzzles/puzzle1/PZ_1_Celular.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 
 void PZ_1_Telefono::Reflect(engine::TypeBuilder<PZ_1_Telefono>& t) {
   t.Field("telefonoSano", &PZ_1_Telefono::telefonoSano)
@@ -33,7 +34,8 @@ engine::Sequence PZ_1_Telefono::Llamada() {
   Disponible = true;
   if (engine::AudioSource* a = audioLlamada.Get(); a && !a->isPlaying()) a->Play();
   engine::Log::Info(gameObject()->Path() + ": rings");
-  co_await engine::WaitSeconds(1.0f);
+  // A second, unless the call ends first.
+  for (float t = 0; t < 1.0f && _llamando; t += engine::Time::deltaTime()) co_await engine::NextFrame();
   if (EN_Enemigo* e = enemigo.Get(); e && _llamando && !e->PersiguiendoAlJugador()) {
     engine::GameObject* punto = puntoNavMesh.Get();
     e->Ruido(punto ? punto->transform().position() : transform().position(), EN_Enemigo::EventoEspecial::EscucharTelefono);

@@ -46,7 +46,10 @@ PZ_3_Peluche* PelucheEnMano() {
 
 }  // namespace
 
-void PZ_3_Puerta::Start() { StartSequence(Parpadear()); }
+void PZ_3_Puerta::Start() {
+  pz::Nombrar(*this, "Puerta", "Door");
+  StartSequence(Parpadear());
+}
 
 void PZ_3_Puerta::AsignarEstado(int32_t estado) { Estado = estado; }
 
