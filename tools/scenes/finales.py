@@ -9,7 +9,7 @@ The win scene: the player has fled the house at night; the doll pounds on the do
 through and stands in the doorway, and the closing screen leads back to the menu."""
 import copy
 
-from comun import button, call, camera, canvas, full_rect, image, label, loader, loading_screen, rect
+from comun import camera, canvas, full_rect, image, label, loader, loading_screen, rect
 import menu
 from menu import grupo, luz, malla, material, mirar
 
