@@ -218,7 +218,9 @@ def build(scene, plan):
                           {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 12, "outputAudioMixerGroup": "Juego/Efectos"},
                           {"type": "Animator", "controller": "muneco_ruidoso"},
                           {"type": "MC_Muñeco", "enemigo": "muneco", "animator": "munecoRuidoso",
-                           "audioSource": "munecoRuidoso", "sonido": "generated/murmullo"}],
+                           "audioSource": "munecoRuidoso", "sonido": "generated/murmullo"},
+                          # Body and head both wear the toy doll skin in use.
+                          {"type": "ES_ExtrasSkin", "tipoSkin": "Muñeco"}],
               children=[obj("Modelo", children=[
                   obj("Cuerpo", position=(0, 0.15, 0), scale=(0.16, 0.15, 0.12),
                       components=[{"type": "MeshFilter", "mesh": "capsule"},

@@ -102,6 +102,10 @@ def doorway_door(scene, plan, o, side, is_open, kind):
         # Only the lever opens it.
         puerta.update({"bloqueada": True, "interaccionaConEnemigo": False})
     comps.append(puerta)
+    if kind == "madera":
+        # The plain wooden doors wear the door skin in use; the boarded and the wire-mesh ones keep
+        # their own looks.
+        comps.append({"type": "ES_ExtrasSkin", "tipoSkin": "Puerta"})
     door = obj(name, layer="Interactivo", tag="Puerta", components=comps, children=kids)
     scene.claim(name, "a door")
     scene.ref(door)

@@ -18,7 +18,8 @@ def build(scene, plan):
     dron = obj("Dron", position=DRONE, layer="Interactivo",
                components=[box_collider((0.32, 0.1, 0.32), (0, 0.05, 0)), {"type": "Rigidbody", "mass": 0.5, "isKinematic": True},
                            {"type": "AudioSource", "loop": True, "spatialBlend": 1, "maxDistance": 10,
-                            "outputAudioMixerGroup": "Juego/Efectos"}],
+                            "outputAudioMixerGroup": "Juego/Efectos"},
+                           {"type": "ES_ExtrasSkin", "tipoSkin": "Dron"}],
                children=[obj("Cuerpo", position=(0, 0.05, 0), scale=(0.2, 0.06, 0.2), components=[
                    {"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": grey}]),
                    obj("CamaraDron", position=(0, 0.08, 0.12), active=False,
@@ -35,7 +36,9 @@ def build(scene, plan):
                                                                                      {"type": "MeshRenderer", "material": material((0.25, 0.18, 0.12))}])]),
                    obj("Escopeta", position=(0, 0.07, 0), active=False, layer="Interactivo",
                        components=[box_collider((0.85, 0.06, 0.1)), {"type": "Rigidbody", "isKinematic": True},
-                                   {"type": "AudioSource", "spatialBlend": 0, "outputAudioMixerGroup": "Juego/Efectos"}],
+                                   {"type": "AudioSource", "spatialBlend": 0, "outputAudioMixerGroup": "Juego/Efectos"},
+                                   # Hidden in its case until opened; it puts the skin on when first shown.
+                                   {"type": "ES_ExtrasSkin", "tipoSkin": "Arma"}],
                        children=[obj("Modelo", scale=(0.85, 0.05, 0.06), components=[
                            {"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": grey}])])])
     for n in ("Dron", "LlaveEstuche", "CajaArma", "Escopeta"):
