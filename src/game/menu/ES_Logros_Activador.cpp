@@ -7,6 +7,7 @@
 #include "game/menu/UI_GanarLogros.h"
 #include "game/menu/UI_VisualizadorLogros.h"
 #include "game/menu/UI_VisualizadorSkins.h"
+#include "game/puzzles/final/PZ_Puerta_Final.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -42,6 +43,7 @@ std::optional<ES_EstadoJuego::Dificultad> Dificultad() {
 void ES_Logros_Activador::Awake() {
   if (!logrosActivador) {
     logrosActivador = this;
+    PZ_Puerta_Final::logros = this;
     engine::GameObject::KeepAcrossScenes(gameObject());
   } else if (logrosActivador.Get() != this) {
     // The menu's copy hands its scene's viewers to the one that stays.
@@ -53,6 +55,7 @@ void ES_Logros_Activador::Awake() {
 
 void ES_Logros_Activador::OnDestroy() {
   if (logrosActivador.Get() == this) logrosActivador.Reset();
+  if (PZ_Puerta_Final::logros == this) PZ_Puerta_Final::logros = nullptr;
 }
 
 void ES_Logros_Activador::Update() {

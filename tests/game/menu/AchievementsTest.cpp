@@ -9,6 +9,7 @@
 #include "game/core/ES_EstadoJuego.h"
 #include "game/menu/ES_Logros_Activador.h"
 #include "game/menu/UI_GanarLogros.h"
+#include "game/puzzles/final/PZ_Puerta_Final.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -107,6 +108,20 @@ TEST_F(Logros, EachFeatFollowsItsRule) {
     EXPECT_EQ(Ganados(), c.ganados);
   }
 }
+
+// The final door checks the feats through the keeper that stays for the run, and forgets it with
+// the keeper, so a door of a later run never calls a keeper that is gone.
+TEST_F(Logros, TheFinalDoorChecksTheFeatsThroughTheKeeper) {
+  ASSERT_EQ(PZ_Puerta_Final::logros, static_cast<IN_ILogrosSalida*>(&activador()));
+  ES_EstadoJuego::estadoJuego->dificultad = D::Extremo;
+  PZ_Puerta_Final::logros->Comprobar_Logro_11_Tiempo_Limite(300);
+  PZ_Puerta_Final::logros->Comprobar_Logro_12_Experto();
+  PZ_Puerta_Final::logros->Comprobar_Logro_14_Gatos_Fantasmas();
+  EXPECT_EQ(Ganados(), (std::vector<int32_t>{10, 11, 13}));
+  engine.reset();
+  EXPECT_EQ(PZ_Puerta_Final::logros, nullptr);
+}
+
 
 TEST_F(Logros, TheBannerShowsOncePerAchievementAndIsSaved) {
   activador().GanarLogro(12);
