@@ -2,6 +2,7 @@
 
 #include "game/core/ES_EstadoJuego.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void ActDificultad::Reflect(engine::TypeBuilder<ActDificultad>& t) {
   t.Field("facil", &ActDificultad::facil)

@@ -1,6 +1,7 @@
 #include "game/core/CargarIdioma.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void CargarIdioma::Reflect(engine::TypeBuilder<CargarIdioma>& t) { t.Field("lang", &CargarIdioma::lang); }
 VG_REGISTER_COMPONENT(CargarIdioma);

@@ -1,4 +1,5 @@
 #include "game/core/ES_Datos_Contenido.h"
+#include "platform/core/TypeRegistration.h"
 
 #include <cmath>
 

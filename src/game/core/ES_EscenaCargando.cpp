@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void ES_EscenaCargando::Reflect(engine::TypeBuilder<ES_EscenaCargando>& t) {
   t.Field("barraCargando", &ES_EscenaCargando::barraCargando)

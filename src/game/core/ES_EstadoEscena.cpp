@@ -1,6 +1,7 @@
 #include "game/core/ES_EstadoEscena.h"
 
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void ES_EstadoEscena::Reflect(engine::TypeBuilder<ES_EstadoEscena>& t) {
   t.Field("camaraPrincipal", &ES_EstadoEscena::camaraPrincipal)

@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void ES_EstadoJuego::Reflect(engine::TypeBuilder<ES_EstadoJuego>& t) {
   t.Field("dificultad", &ES_EstadoJuego::dificultad)

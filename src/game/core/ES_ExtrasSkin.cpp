@@ -3,6 +3,7 @@
 #include "game/core/ES_Datos_Contenido.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void ES_ExtrasSkin::Reflect(engine::TypeBuilder<ES_ExtrasSkin>& t) {
   t.Field("tipoSkin", &ES_ExtrasSkin::tipoSkin)

@@ -5,7 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
-#include "platform/core/TypeInfo.h"
+#include "platform/core/TypeRegistration.h"
 
 void IdiomaEscenaJuego::Reflect(engine::TypeBuilder<IdiomaEscenaJuego>& t) {
   t.Field("resourceFile", &IdiomaEscenaJuego::resourceFile)
@@ -19,10 +19,6 @@ void IdiomaEscenaJuego::Reflect(engine::TypeBuilder<IdiomaEscenaJuego>& t) {
 VG_REGISTER_COMPONENT(IdiomaEscenaJuego);
 
 namespace {
-
-struct SinReferencias : engine::ReadContext {
-  engine::GameObject* ResolveObject(const std::string&) override { return nullptr; }
-};
 
 using Miembro = engine::Ref<engine::GameObject> IdiomaEscenaJuego::*;
 
@@ -39,8 +35,7 @@ const std::map<std::string, Miembro>& Miembros() {
 bool Asignar(engine::Component& c, const char* campo, const std::string& texto) {
   const engine::FieldInfo* f = c.Type().FindField(campo);
   if (!f || f->kind != engine::FieldKind::String) return false;
-  SinReferencias ctx;
-  f->read(&c, engine::Json(texto), ctx);
+  f->read(&c, engine::Json(texto), engine::NullContext::Instance());
   return true;
 }
 

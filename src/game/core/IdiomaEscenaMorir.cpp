@@ -1,6 +1,7 @@
 #include "game/core/IdiomaEscenaMorir.h"
 
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void IdiomaEscenaMorir::Reflect(engine::TypeBuilder<IdiomaEscenaMorir>& t) {
   t.Field("resourceFile", &IdiomaEscenaMorir::resourceFile)

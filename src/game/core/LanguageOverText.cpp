@@ -1,6 +1,7 @@
 #include "game/core/LanguageOverText.h"
 
 #include "platform/core/JsonReader.h"
+#include "platform/core/TypeRegistration.h"
 
 void LanguageOverLine::Reflect(engine::TypeBuilder<LanguageOverLine>& t) {
   t.Field("key", &LanguageOverLine::key).Field("line", &LanguageOverLine::line);

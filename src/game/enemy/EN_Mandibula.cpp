@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Mandibula::Reflect(engine::TypeBuilder<EN_Mandibula>& t) {
   t.Field("animator", &EN_Mandibula::animator)

@@ -1,6 +1,7 @@
 #include "game/enemy/EN_Menu.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Menu::Reflect(engine::TypeBuilder<EN_Menu>& t) {
   t.Field("animator", &EN_Menu::animator)

@@ -3,6 +3,7 @@
 #include "game/core/ES_Tags.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_ObjetoEnemigo::Reflect(engine::TypeBuilder<EN_ObjetoEnemigo>& t) {
   t.Field("Utilizado", &EN_ObjetoEnemigo::Utilizado)

@@ -1,6 +1,7 @@
 #include "game/enemy/EN_Ojos.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Ojos::Reflect(engine::TypeBuilder<EN_Ojos>& t) { t.Field("mirada", &EN_Ojos::mirada); }
 VG_REGISTER_COMPONENT(EN_Ojos);

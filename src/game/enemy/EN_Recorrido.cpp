@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Recorrido::Reflect(engine::TypeBuilder<EN_Recorrido>& t) {
   t.Field("puntosRecorrido", &EN_Recorrido::puntosRecorrido)

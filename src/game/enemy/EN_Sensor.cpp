@@ -4,6 +4,7 @@
 #include "game/enemy/EN_Voces.h"
 #include "game/enemy/IN_IDron.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Sensor::Reflect(engine::TypeBuilder<EN_Sensor>& t) {
   t.Field("enemigo", &EN_Sensor::enemigo)

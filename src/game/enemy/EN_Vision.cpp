@@ -6,6 +6,7 @@
 #include "game/enemy/EN_Enemigo.h"
 #include "game/player/JG_Jugador.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Physics.h"
 
 void EN_Vision::Reflect(engine::TypeBuilder<EN_Vision>& t) {

@@ -12,6 +12,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void EN_Voces::Reflect(engine::TypeBuilder<EN_Voces>& t) {
   t.Field("enemigo", &EN_Voces::enemigo)

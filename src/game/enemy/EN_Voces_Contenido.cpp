@@ -1,5 +1,7 @@
 #include "game/enemy/EN_Voces_Contenido.h"
 
+#include "platform/core/TypeRegistration.h"
+
 void EN_Voces_Contenido::Reflect(engine::TypeBuilder<EN_Voces_Contenido>& t) {
   t.Field("patrullar", &EN_Voces_Contenido::patrullar)
       .Field("perseguir", &EN_Voces_Contenido::perseguir)

@@ -4,6 +4,7 @@
 #include "game/enemy/EN_Enemigo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 
 void ForzarPatrulla::Reflect(engine::TypeBuilder<ForzarPatrulla>& t) { t.Field("enemigo", &ForzarPatrulla::enemigo); }

@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 
 void MC_Muñeco::Reflect(engine::TypeBuilder<MC_Muñeco>& t) {

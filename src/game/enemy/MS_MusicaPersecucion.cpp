@@ -1,5 +1,7 @@
 #include "game/enemy/MS_MusicaPersecucion.h"
 
+#include "platform/core/TypeRegistration.h"
+
 void MS_MusicaPersecucion::Reflect(engine::TypeBuilder<MS_MusicaPersecucion>& t) {
   t.Field("audioSource", &MS_MusicaPersecucion::audioSource)
       .Field("versiones", &MS_MusicaPersecucion::versiones)

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 
 void ZC_ZonaCrujido::Reflect(engine::TypeBuilder<ZC_ZonaCrujido>& t) {

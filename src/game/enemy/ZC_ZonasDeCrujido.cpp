@@ -2,6 +2,7 @@
 
 #include "game/core/ES_EstadoJuego.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void ZC_ZonasDeCrujido::Reflect(engine::TypeBuilder<ZC_ZonasDeCrujido>& t) {
   t.Field("zonas", &ZC_ZonasDeCrujido::zonas);

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 void EC_Camara::Reflect(engine::TypeBuilder<EC_Camara>& t) {

@@ -11,6 +11,7 @@
 #include "game/presentation/Sonidos.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void EC_Collider::Reflect(engine::TypeBuilder<EC_Collider>& t) {
   t.Field("jugador", &EC_Collider::jugador)

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void IT_Cajon::Reflect(engine::TypeBuilder<IT_Cajon>& t) {
   t.Field("eje", &IT_Cajon::eje)

@@ -1,4 +1,5 @@
 #include "game/interaction/IT_Cartera.h"
+#include "platform/core/TypeRegistration.h"
 
 void IT_Cartera::Reflect(engine::TypeBuilder<IT_Cartera>& t) {
   t.Field("ElementoEnCartera", &IT_Cartera::ElementoEnCartera)

@@ -1,6 +1,7 @@
 #include "game/interaction/IT_Interactivo.h"
 
 #include "game/player/UI_Canvas.h"
+#include "platform/core/TypeRegistration.h"
 
 using Acciones = IT_Interactivo::Acciones;
 

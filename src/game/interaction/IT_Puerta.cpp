@@ -18,6 +18,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"

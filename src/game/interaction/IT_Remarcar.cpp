@@ -3,6 +3,7 @@
 #include "game/core/ST_Utilidades.h"
 #include "game/interaction/IT_Recogible.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void IT_Remarcar::Reflect(engine::TypeBuilder<IT_Remarcar>& t) {
   t.Field("recogiblePadre", &IT_Remarcar::recogiblePadre)

@@ -2,6 +2,7 @@
 
 #include "game/interaction/IT_Recogible.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void IT_Remarcar_SASA::Reflect(engine::TypeBuilder<IT_Remarcar_SASA>& t) {
   t.Field("recogiblePadre", &IT_Remarcar_SASA::recogiblePadre)

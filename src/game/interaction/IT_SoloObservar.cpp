@@ -2,6 +2,7 @@
 
 #include "game/interaction/UI_Observacion.h"
 #include "game/player/UI_Canvas.h"
+#include "platform/core/TypeRegistration.h"
 
 void IT_SoloObservar::Reflect(engine::TypeBuilder<IT_SoloObservar>& t) {
   t.Field("observacion", &IT_SoloObservar::observacion);

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void OJ_Contenido::Reflect(engine::TypeBuilder<OJ_Contenido>& t) {
   t.Field("posiciones", &OJ_Contenido::posiciones)

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 
 VG_REGISTER_COMPONENT(OJ_ParaTirar);
 

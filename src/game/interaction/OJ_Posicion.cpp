@@ -1,6 +1,7 @@
 #include "game/interaction/OJ_Posicion.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void OJ_Posicion::Reflect(engine::TypeBuilder<OJ_Posicion>& t) {
   t.Field("grupo", &OJ_Posicion::grupo)

@@ -1,6 +1,7 @@
 #include "game/interaction/UI_Observacion.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Observacion::Reflect(engine::TypeBuilder<UI_Observacion>& t) {
   t.Field("imagen", &UI_Observacion::imagen)

@@ -1,4 +1,5 @@
 #include "game/interaction/UI_Observacion_2.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Observacion_2::Reflect(engine::TypeBuilder<UI_Observacion_2>& t) {
   t.Operation("Observar", &UI_Observacion_2::Observar);

@@ -7,6 +7,7 @@
 #include "platform/core/AdMediation.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 std::unique_ptr<engine::AdMediationService> CrearServicioLocal(ADS_VideoDePrueba* video);
 

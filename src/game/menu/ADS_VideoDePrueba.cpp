@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void ADS_VideoDePrueba::Reflect(engine::TypeBuilder<ADS_VideoDePrueba>& t) {
   t.Field("pantalla", &ADS_VideoDePrueba::pantalla)

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void ES_Logros_Activador::Reflect(engine::TypeBuilder<ES_Logros_Activador>& t) {
   t.Field("visualizadorSkins", &ES_Logros_Activador::visualizadorSkins)

@@ -11,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void SC_Cofre::Reflect(engine::TypeBuilder<SC_Cofre>& t) {
   t.Field("animatorCofre", &SC_Cofre::animatorCofre)

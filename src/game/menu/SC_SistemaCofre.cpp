@@ -7,6 +7,7 @@
 #include "game/menu/UI_VisualizadorSkins.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void SC_SistemaCofre::Reflect(engine::TypeBuilder<SC_SistemaCofre>& t) {
   t.Field("poderes", &SC_SistemaCofre::poderes)

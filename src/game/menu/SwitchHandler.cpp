@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void SwitchHandler::TextoMenu::Reflect(engine::TypeBuilder<TextoMenu>& t) {
   t.Field("texto", &TextoMenu::texto).Field("clave", &TextoMenu::clave);

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_AjustesMenu::Reflect(engine::TypeBuilder<UI_AjustesMenu>& t) {
   t.Field("textoMusica", &UI_AjustesMenu::textoMusica)

@@ -3,6 +3,7 @@
 #include "game/menu/UI_Menu_Paneles.h"
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Ajustes::Reflect(engine::TypeBuilder<UI_Boton_Ajustes>& t) {
   t.Field("ajustes", &UI_Boton_Ajustes::ajustes)

@@ -3,6 +3,7 @@
 #include "game/menu/ADS_Anuncios.h"
 #include "game/menu/SC_Cofre.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Cofre::Reflect(engine::TypeBuilder<UI_Boton_Cofre>& t) {
   t.Field("cofre", &UI_Boton_Cofre::cofre).Field("boton", &UI_Boton_Cofre::boton).Operation("Tocar", &UI_Boton_Cofre::Tocar);

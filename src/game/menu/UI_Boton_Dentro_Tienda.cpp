@@ -1,6 +1,7 @@
 #include "game/menu/UI_Boton_Dentro_Tienda.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Dentro_Tienda::Reflect(engine::TypeBuilder<UI_Boton_Dentro_Tienda>& t) {
   t.Field("estaSeccion", &UI_Boton_Dentro_Tienda::estaSeccion)

@@ -6,6 +6,7 @@
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Empezar::Reflect(engine::TypeBuilder<UI_Boton_Empezar>& t) {
   t.Field("canvasGroupInicio", &UI_Boton_Empezar::canvasGroupInicio)

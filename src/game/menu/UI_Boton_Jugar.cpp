@@ -2,6 +2,7 @@
 
 #include "game/core/ES_EstadoJuego.h"
 #include "game/presentation/SD_SonidosMenu.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Jugar::Reflect(engine::TypeBuilder<UI_Boton_Jugar>& t) {
   t.Field("cargadorEscena", &UI_Boton_Jugar::cargadorEscena)

@@ -6,6 +6,7 @@
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Boton_Tienda::Reflect(engine::TypeBuilder<UI_Boton_Tienda>& t) {
   t.Field("tienda", &UI_Boton_Tienda::tienda)

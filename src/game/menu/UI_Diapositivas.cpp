@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Diapositivas::Diapositiva::Reflect(engine::TypeBuilder<Diapositiva>& t) {
   t.Field("diapositiva", &Diapositiva::diapositiva)

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_GanarLogros::Reflect(engine::TypeBuilder<UI_GanarLogros>& t) {
   t.Field("animator", &UI_GanarLogros::animator)

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Iniciar_Escena_Juego::Reflect(engine::TypeBuilder<UI_Iniciar_Escena_Juego>& t) {
   t.Field("fondoNegro", &UI_Iniciar_Escena_Juego::fondoNegro);

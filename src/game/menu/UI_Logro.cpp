@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Logro::Reflect(engine::TypeBuilder<UI_Logro>& t) {
   t.Field("visualizadorLogros", &UI_Logro::visualizadorLogros)

@@ -2,6 +2,7 @@
 
 #include "game/core/ES_EstadoJuego.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_OpcionesDePrivacidad::Reflect(engine::TypeBuilder<UI_OpcionesDePrivacidad>& t) {
   t.Field("panelOpcionesDePrivacidad", &UI_OpcionesDePrivacidad::panelOpcionesDePrivacidad)

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemInfo.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Politica_De_Privacidad::Reflect(engine::TypeBuilder<UI_Politica_De_Privacidad>& t) {
   t.Field("link", &UI_Politica_De_Privacidad::link)

@@ -1,6 +1,7 @@
 #include "game/menu/UI_Rareza_Skin.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Rareza_Skin::Reflect(engine::TypeBuilder<UI_Rareza_Skin>& t) {
   t.Trait(engine::kWidgetTrait);

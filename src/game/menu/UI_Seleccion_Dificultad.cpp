@@ -1,6 +1,7 @@
 #include "game/menu/UI_Seleccion_Dificultad.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "game/presentation/SD_SonidosMenu.h"
 
 void UI_Seleccion_Dificultad::Reflect(engine::TypeBuilder<UI_Seleccion_Dificultad>& t) {

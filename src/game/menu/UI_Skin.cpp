@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Skin::Reflect(engine::TypeBuilder<UI_Skin>& t) {
   t.Field("visualizadorSkins", &UI_Skin::visualizadorSkins)

@@ -3,6 +3,7 @@
 #include "game/menu/UI_VisualizadorSkins.h"
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Usar::Reflect(engine::TypeBuilder<UI_Usar>& t) {
   t.Field("visualizadorSkins", &UI_Usar::visualizadorSkins)

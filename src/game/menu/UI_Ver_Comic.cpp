@@ -3,6 +3,7 @@
 #include "game/menu/UI_Menu_Paneles.h"
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 void UI_Ver_Comic::Reflect(engine::TypeBuilder<UI_Ver_Comic>& t) {

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 void UI_VisualizadorLogros::Reflect(engine::TypeBuilder<UI_VisualizadorLogros>& t) {

@@ -10,6 +10,7 @@
 #include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 void UI_VisualizadorSkins::Reflect(engine::TypeBuilder<UI_VisualizadorSkins>& t) {

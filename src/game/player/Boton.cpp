@@ -1,4 +1,5 @@
 #include "game/player/Boton.h"
+#include "platform/core/TypeRegistration.h"
 
 void Boton::Reflect(engine::TypeBuilder<Boton>& t) {
   t.Field("nombreBoton", &Boton::nombreBoton)

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 
 void CamaraEscenaMorir::Reflect(engine::TypeBuilder<CamaraEscenaMorir>& t) {
   t.Field("animatorEnemigo", &CamaraEscenaMorir::animatorEnemigo)

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 using Acciones = IT_Interactivo::Acciones;

@@ -1,6 +1,7 @@
 #include "game/player/EX_CopiarTransform_Eje_Y.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void EX_CopiarTransform_Eje_Y::Reflect(engine::TypeBuilder<EX_CopiarTransform_Eje_Y>& t) {
   t.Field("objetivoPosicion", &EX_CopiarTransform_Eje_Y::objetivoPosicion)

@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void JG_AnimacionMorir::Reflect(engine::TypeBuilder<JG_AnimacionMorir>& t) {
   t.Field("jugador", &JG_AnimacionMorir::jugador)

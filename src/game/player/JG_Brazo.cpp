@@ -7,6 +7,7 @@
 #include "game/interaction/IT_Cartera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void JG_Brazo::Reflect(engine::TypeBuilder<JG_Brazo>& t) {
   t.Field("animator", &JG_Brazo::animator)

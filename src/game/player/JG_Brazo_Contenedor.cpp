@@ -1,4 +1,5 @@
 #include "game/player/JG_Brazo_Contenedor.h"
+#include "platform/core/TypeRegistration.h"
 
 #include "game/interaction/IT_Recogible.h"
 

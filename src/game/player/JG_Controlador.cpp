@@ -3,6 +3,7 @@
 #include "game/player/ES_Controles.h"
 #include "game/player/JG_Jugador.h"
 #include "game/player/JG_Vision.h"
+#include "platform/core/TypeRegistration.h"
 
 void JG_Controlador::Reflect(engine::TypeBuilder<JG_Controlador>& t) {
   t.Field("jugador", &JG_Controlador::jugador).Field("vision", &JG_Controlador::vision);

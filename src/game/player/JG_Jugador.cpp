@@ -19,6 +19,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void JG_Jugador::Reflect(engine::TypeBuilder<JG_Jugador>& t) {
   t.Field("vision", &JG_Jugador::vision)

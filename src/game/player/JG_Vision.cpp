@@ -2,6 +2,7 @@
 
 #include "game/player/JG_Jugador.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 

@@ -15,10 +15,6 @@ struct Objetos : engine::WriteContext {
   }
 };
 
-struct SinReferencias : engine::ReadContext {
-  engine::GameObject* ResolveObject(const std::string&) override { return nullptr; }
-};
-
 }  // namespace
 
 bool ST_EnlaceTardio::EsDeClase(const engine::Component* c, const char* nombreClase) {
@@ -62,8 +58,7 @@ bool ST_EnlaceTardio::AsignarBandera(engine::Component* c, const char* campo, bo
   if (!c) return false;
   const engine::FieldInfo* f = c->Type().FindField(campo);
   if (!f || f->kind != engine::FieldKind::Bool) return false;
-  SinReferencias ctx;
-  f->read(c, engine::Json(valor), ctx);
+  f->read(c, engine::Json(valor), engine::NullContext::Instance());
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/core/ST_Utilidades.h"
 #include "game/player/UI_Iconos.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Agacharse::Reflect(engine::TypeBuilder<UI_Agacharse>& t) {
   t.Field("controlador", &UI_Agacharse::controlador)

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Settings.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/RectTransform.h"
 
 void UI_AjustesControles::Reflect(engine::TypeBuilder<UI_AjustesControles>& t) {

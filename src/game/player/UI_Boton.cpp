@@ -5,6 +5,7 @@
 #include "game/player/ES_Controles.h"
 #include "game/player/JG_Vision.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/PointerEvent.h"
 
 void UI_Boton::Reflect(engine::TypeBuilder<UI_Boton>& t) {

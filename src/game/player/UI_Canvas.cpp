@@ -5,6 +5,7 @@
 #include "game/core/ST_Utilidades.h"
 #include "game/player/UI_Iconos.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Canvas::Reflect(engine::TypeBuilder<UI_Canvas>& t) {
   t.Field("botones", &UI_Canvas::botones)

@@ -2,6 +2,7 @@
 
 #include "game/interaction/IT_Cartera.h"
 #include "game/player/ST_EnlaceTardio.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Celular::Reflect(engine::TypeBuilder<UI_Celular>& t) {
   t.Field("celular", &UI_Celular::celular);

@@ -9,6 +9,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Conducto::Reflect(engine::TypeBuilder<UI_Conducto>& t) {
   t.Field("enemigo", &UI_Conducto::enemigo)

@@ -4,6 +4,7 @@
 #include "game/player/ST_EnlaceTardio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Cruz::Reflect(engine::TypeBuilder<UI_Cruz>& t) {
   t.Field("vision", &UI_Cruz::vision);

@@ -4,6 +4,7 @@
 #include "game/player/ST_EnlaceTardio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Entrar::Reflect(engine::TypeBuilder<UI_Entrar>& t) {
   t.Field("jugador", &UI_Entrar::jugador).Field("vision", &UI_Entrar::vision);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiModule.h"

@@ -1,5 +1,6 @@
 #include "game/player/UI_PanelMirar.h"
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/ui/RectTransform.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/MeshRenderer.h"
 
 void AN_PingPongColor::Reflect(engine::TypeBuilder<AN_PingPongColor>& t) {

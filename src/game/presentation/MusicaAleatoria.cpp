@@ -3,6 +3,7 @@
 #include "game/core/ST_Utilidades.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void MusicaAleatoria::Reflect(engine::TypeBuilder<MusicaAleatoria>& t) {
   t.Field("audioSource", &MusicaAleatoria::audioSource).Field("canciones", &MusicaAleatoria::canciones);

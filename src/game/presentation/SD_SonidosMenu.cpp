@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void SD_SonidosMenu::Reflect(engine::TypeBuilder<SD_SonidosMenu>& t) {
   t.Field("fuente1", &SD_SonidosMenu::fuente1)

@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void ST_Audio::Reflect(engine::TypeBuilder<ST_Audio>& t) {
   t.Field("audioSources", &ST_Audio::audioSources)

@@ -3,6 +3,7 @@
 #include "game/core/ST_Utilidades.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void Sonidos::Reflect(engine::TypeBuilder<Sonidos>& t) {
   t.Field("puerta_abriendose", &Sonidos::puerta_abriendose)

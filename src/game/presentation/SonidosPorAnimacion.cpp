@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void SonidosPorAnimacion::Reflect(engine::TypeBuilder<SonidosPorAnimacion>& t) {
   t.Field("sounds", &SonidosPorAnimacion::sounds)

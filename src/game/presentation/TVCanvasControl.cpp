@@ -1,5 +1,7 @@
 #include "game/presentation/TVCanvasControl.h"
 
+#include "platform/core/TypeRegistration.h"
+
 void TVCanvasControl::Reflect(engine::TypeBuilder<TVCanvasControl>& t) {
   t.Field("_tv", &TVCanvasControl::_tv).Operation("Resolution", &TVCanvasControl::Resolution);
 }

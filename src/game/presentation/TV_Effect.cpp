@@ -1,5 +1,7 @@
 #include "game/presentation/TV_Effect.h"
 
+#include "platform/core/TypeRegistration.h"
+
 void TV_Effect::Reflect(engine::TypeBuilder<TV_Effect>& t) {
   t.Field("_hardScan", &TV_Effect::_hardScan).Field("_resolution", &TV_Effect::_resolution);
 }

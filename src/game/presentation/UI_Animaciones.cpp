@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Animaciones::Reflect(engine::TypeBuilder<UI_Animaciones>& t) { t.Field("escenaJuego", &UI_Animaciones::escenaJuego); }
 VG_REGISTER_COMPONENT(UI_Animaciones);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void UI_Canvas_Dinamico::Reflect(engine::TypeBuilder<UI_Canvas_Dinamico>& t) {
   t.Field("fondoNegro", &UI_Canvas_Dinamico::fondoNegro)

@@ -1,5 +1,7 @@
 #include "game/presentation/VHSCanvasControl.h"
 
+#include "platform/core/TypeRegistration.h"
+
 void VHSCanvasControl::Reflect(engine::TypeBuilder<VHSCanvasControl>& t) {
   t.Field("_vhs", &VHSCanvasControl::_vhs)
       .Operation("NoiseTexture", &VHSCanvasControl::NoiseTexture)

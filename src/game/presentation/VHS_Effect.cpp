@@ -1,6 +1,7 @@
 #include "game/presentation/VHS_Effect.h"
 
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 
 void VHS_Effect::Reflect(engine::TypeBuilder<VHS_Effect>& t) {
   t.Field("_VHSNoise", &VHS_Effect::_VHSNoise)

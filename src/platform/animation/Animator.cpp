@@ -8,6 +8,7 @@
 #include "platform/core/FieldPath.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine {
 
@@ -47,12 +48,6 @@ struct Animator::Slot {
 
 namespace {
 
-struct NoRefs : ReadContext {
-  GameObject* ResolveObject(const std::string&) override { return nullptr; }
-};
-struct NoNames : WriteContext {
-  Json NameOf(GameObject*) override { return nullptr; }
-};
 
 Json NumbersJson(const AnimValue& v, int n) {
   Json a = Json::array();
@@ -404,7 +399,7 @@ void Animator::Restore(Binding& b) {
     case AnimationClip::Property::Active: o->SetActive(b.active); break;
     case AnimationClip::Property::Field:
       if (Component* c = b.component.Get()) {
-        NoRefs ctx;
+        NullContext& ctx = NullContext::Instance();
         try {
           b.field->read(c, b.fieldValue, ctx);
         } catch (const std::exception&) {
@@ -426,8 +421,7 @@ void Animator::Apply(Binding& b, const AnimValue& v, int dims) {
     b.active = o->activeSelf();
     if (b.property == AnimationClip::Property::Field)
       if (Component* c = b.component.Get()) {
-        NoNames names;
-        b.fieldValue = b.field->write(c, names);
+        b.fieldValue = b.field->write(c, NullContext::Instance());
       }
   }
   switch (b.property) {
@@ -440,7 +434,7 @@ void Animator::Apply(Binding& b, const AnimValue& v, int dims) {
     case AnimationClip::Property::Field: {
       Component* c = b.component.Get();
       if (!c) return;
-      NoRefs ctx;
+      NullContext& ctx = NullContext::Instance();
       try {
         if (b.path.IsWholeField()) {
           b.field->read(c, ShapedLike(b.fieldValue, v, dims), ctx);

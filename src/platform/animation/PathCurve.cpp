@@ -7,6 +7,7 @@
 #include "platform/core/JsonReader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {

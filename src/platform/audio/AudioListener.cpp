@@ -1,6 +1,7 @@
 #include "platform/audio/AudioListener.h"
 
 #include "platform/audio/AudioModule.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine {
 

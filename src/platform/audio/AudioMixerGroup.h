@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {

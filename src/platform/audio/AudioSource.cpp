@@ -7,6 +7,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine {
 

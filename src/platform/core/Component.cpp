@@ -10,7 +10,7 @@ namespace engine {
 const TypeInfo& Component::StaticType() {
   static const TypeInfo* info = [] {
     auto* t = new TypeInfo("Component", nullptr);
-    t->isComponent_ = true;
+    t->MakeComponent(nullptr);
     return t;
   }();
   return *info;

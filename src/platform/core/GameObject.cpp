@@ -72,7 +72,7 @@ const TypeInfo& GameObject::StaticType() {
       f.write = [write](const void* o, WriteContext&) { return Json(write(static_cast<const GameObject*>(o))); };
       f.copy = [](void*, const void*) {};
       f.remap = [](void*, const RemapContext&) {};
-      t->fields_.push_back(std::move(f));
+      t->AddField(std::move(f));
     };
     field("name", FieldKind::String, [](GameObject* o, const Json& v) {
       if (!v.is_string()) throw FieldError("expected a string");

@@ -3,7 +3,4 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
-/// Keeps members in file order, so dumps read like the files they came from.
-using Json = nlohmann::ordered_json;
-}  // namespace engine
+#include "platform/core/JsonFwd.h"

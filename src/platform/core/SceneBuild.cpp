@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Scene.h"
@@ -77,9 +78,7 @@ class SceneBuilder : public ReadContext {
     auto fieldError = [&](const std::string& field, const std::string& msg) {
       return LoadError(Where(o, id) + ", field '" + field + "': " + msg);
     };
-    struct NoRefs : ReadContext {
-      GameObject* ResolveObject(const std::string&) override { return nullptr; }
-    } noRefs;
+    NullContext& noRefs = NullContext::Instance();
     for (auto it = j.begin(); it != j.end(); ++it) {
       const std::string& key = it.key();
       const Json& v = it.value();

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Transform.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/navigation/NavigationWorld.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/BulletConvert.h"
 
 namespace engine {

@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/CapsuleCollider.h"

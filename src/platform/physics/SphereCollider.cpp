@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/CapsuleCollider.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 #include "platform/physics/TriggerCounter.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {

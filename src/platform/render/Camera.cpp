@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 

@@ -8,6 +8,7 @@
 #include "platform/core/AssetCache.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/Gpu.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
@@ -135,15 +136,12 @@ std::shared_ptr<Material> Material::ReadShared(const std::string& name) {
   auto m = std::make_shared<Material>();
   std::string rel = "materials/" + name + ".json";
   if (auto text = Resources::ReadText(rel)) {
-    struct NoRefs : ReadContext {
-      GameObject* ResolveObject(const std::string&) override { return nullptr; }
-    } ctx;
     std::string error;
     auto j = JsonReader::Parse(*text, "Material: " + Resources::Path(rel).string(), &error);
     if (!j) Log::Error(error + "; a default material is used");
     else try {
       Material read;
-      FieldCodec<Material>::Read(read, *j, ctx);
+      FieldCodec<Material>::Read(read, *j, NullContext::Instance());
       *m = std::move(read);
     } catch (const std::exception& e) {
       Log::Error("Material: " + Resources::Path(rel).string() + ": " + e.what() + "; a default material is used");

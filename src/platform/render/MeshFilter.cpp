@@ -1,5 +1,6 @@
 #include "platform/render/MeshFilter.h"
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/Mesh.h"
 
 namespace engine {

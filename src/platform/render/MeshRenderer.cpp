@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/StaticBatches.h"
 
 namespace engine {

@@ -1,4 +1,5 @@
 #include "platform/render/Outline.h"
+#include "platform/core/TypeRegistration.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "platform/render/PictureEffect.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine {
 

@@ -1,25 +1,20 @@
 #include "platform/render/SceneRenderSettings.h"
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "platform/core/TypeInfo.h"
 #include "platform/render/RenderLog.h"
 
 namespace engine {
 namespace {
-
-struct NoRefs : ReadContext {
-  GameObject* ResolveObject(const std::string&) override { return nullptr; }
-};
 
 template <class T>
 void ReadSetting(const Json& block, const char* key, T& out, const std::string& where) {
   auto it = block.find(key);
   if (it == block.end()) return;
   try {
-    NoRefs ctx;
     T value = out;
-    FieldCodec<T>::Read(value, *it, ctx);
+    FieldCodec<T>::Read(value, *it, NullContext::Instance());
     out = value;
   } catch (const std::exception& e) {
     LogRenderErrorOnce("Renderer: scene '" + where + "', settings.render." + key + ": " + e.what());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/WidgetTrait.h"
 
 namespace engine {

@@ -1,5 +1,6 @@
 #include "platform/ui/Graphic.h"
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/WidgetTrait.h"
 
 namespace engine {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/WidgetTrait.h"
 

@@ -1,6 +1,7 @@
 #include "platform/ui/LookPad.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/WidgetTrait.h"
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Shadow.h"
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/WidgetTrait.h"
 

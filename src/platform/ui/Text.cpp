@@ -1,5 +1,6 @@
 #include "platform/ui/Text.h"
 
+#include "platform/core/TypeRegistration.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/UiMesh.h"
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture.h"

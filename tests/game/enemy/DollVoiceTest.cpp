@@ -14,6 +14,7 @@
 #include "game/interaction/UI_Observacion.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/TypeRegistration.h"
 #include "support/LogCapture.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include "game/interaction/UI_Observacion.h"
 #include "game/player/UI_Canvas.h"
 #include "game/presentation/Sonidos.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/navigation/NavMeshObstacle.h"

@@ -5,6 +5,7 @@
 #include "game/interaction/IT_Recogible.h"
 #include "game/player/JG_Brazo.h"
 #include "game/player/JG_Jugador.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
 

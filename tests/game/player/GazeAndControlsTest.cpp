@@ -13,6 +13,7 @@
 #include "game/player/UI_Canvas.h"
 #include "game/player/UI_Conducto.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FirstPersonController.h"

@@ -8,6 +8,7 @@
 #include "game/player/UI_Agacharse.h"
 #include "game/player/UI_Conducto.h"
 #include "platform/app/ScriptRunner.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/FirstPersonController.h"
 #include "platform/render/Camera.h"
 

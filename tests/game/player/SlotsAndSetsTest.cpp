@@ -8,6 +8,7 @@
 #include "game/player/ES_Controles.h"
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Canvas.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 
 using Acciones = IT_Interactivo::Acciones;

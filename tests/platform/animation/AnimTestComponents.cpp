@@ -1,4 +1,5 @@
 #include "AnimTestComponents.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace test {
 

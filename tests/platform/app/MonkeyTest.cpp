@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/PointerEvent.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

@@ -6,6 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/input/Input.h"
 #include "support/LogCapture.h"
 #include "support/ScratchPaths.h"

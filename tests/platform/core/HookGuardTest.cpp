@@ -6,6 +6,7 @@
 #include "TestComponents.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistration.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Scene.h"
+#include "platform/core/TypeRegistration.h"
 #include "support/ScratchPaths.h"
 
 using namespace engine;

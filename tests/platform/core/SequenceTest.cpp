@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "support/LogCapture.h"
 
 using namespace engine;

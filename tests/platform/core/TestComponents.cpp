@@ -1,4 +1,5 @@
 #include "TestComponents.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace test {
 

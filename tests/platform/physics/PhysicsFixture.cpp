@@ -1,4 +1,5 @@
 #include "PhysicsFixture.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace engine::physicstest {
 

@@ -67,16 +67,10 @@ class PhysicsTest : public ::testing::Test {
 
   /// A field read and written through the class's table, as a scene file or a script does.
   static Json GetField(Component* c, const char* name) {
-    struct Names : WriteContext {
-      Json NameOf(GameObject*) override { return nullptr; }
-    } names;
-    return c->Type().FindField(name)->write(c, names);
+    return c->Type().FindField(name)->write(c, NullContext::Instance());
   }
   static void SetField(Component* c, const char* name, const Json& value) {
-    struct NoRefs : ReadContext {
-      GameObject* ResolveObject(const std::string&) override { return nullptr; }
-    } refs;
-    c->Type().FindField(name)->read(c, value, refs);
+    c->Type().FindField(name)->read(c, value, NullContext::Instance());
   }
   static Vec3 VecOf(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 

@@ -1,4 +1,5 @@
 #include "UiTestSupport.h"
+#include "platform/core/TypeRegistration.h"
 
 namespace test {
 

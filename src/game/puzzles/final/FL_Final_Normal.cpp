@@ -10,6 +10,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Settings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void FL_Final_Normal::Reflect(engine::TypeBuilder<FL_Final_Normal>& t) {
   t.Field("camara", &FL_Final_Normal::camara)

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_Palanca::Reflect(engine::TypeBuilder<PZ_Palanca>& t) {
   t.Field("puerta", &PZ_Palanca::puerta)

@@ -12,6 +12,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_Puerta_Final::Reflect(engine::TypeBuilder<PZ_Puerta_Final>& t) {
   t.Field("jugador", &PZ_Puerta_Final::jugador)

@@ -1,3 +1,5 @@
 #include "game/puzzles/puzzle1/PZ_1_BotonDiamante.h"
 
+#include "platform/core/TypeRegistration.h"
+
 VG_REGISTER_COMPONENT(PZ_1_BotonDiamante);

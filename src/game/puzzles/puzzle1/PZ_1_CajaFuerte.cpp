@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_1_CajaFuerte::Reflect(engine::TypeBuilder<PZ_1_CajaFuerte>& t) {
   t.Field("caja", &PZ_1_CajaFuerte::caja)

@@ -2,6 +2,7 @@
 
 #include "game/player/UI_Canvas.h"
 #include "game/puzzles/puzzle1/PZ_1_Telefono.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_1_Celular::Reflect(engine::TypeBuilder<PZ_1_Celular>& t) {
   t.Field("telefono", &PZ_1_Celular::telefono)

@@ -5,6 +5,7 @@
 #include "game/puzzles/final/PZ_Puerta_Final.h"
 #include "game/puzzles/final/PZ_Hoja.h"
 #include "game/puzzles/puzzle1/PZ_1_BotonDiamante.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_1_Puerta::Reflect(engine::TypeBuilder<PZ_1_Puerta>& t) {
   t.Field("animator", &PZ_1_Puerta::animator)

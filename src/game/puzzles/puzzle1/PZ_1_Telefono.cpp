@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_1_Telefono::Reflect(engine::TypeBuilder<PZ_1_Telefono>& t) {
   t.Field("telefonoSano", &PZ_1_Telefono::telefonoSano)

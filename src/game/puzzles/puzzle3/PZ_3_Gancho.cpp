@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 

@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_3_Maquina::Reflect(engine::TypeBuilder<PZ_3_Maquina>& t) {
   t.Field("jugador", &PZ_3_Maquina::jugador)

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Rigidbody.h"
 
 void PZ_3_Maquina_Moneda::Reflect(engine::TypeBuilder<PZ_3_Maquina_Moneda>& t) {

@@ -6,6 +6,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/TypeRegistration.h"
 
 void PZ_3_Peluches::Reflect(engine::TypeBuilder<PZ_3_Peluches>& t) {
   t.Field("puerta", &PZ_3_Peluches::puerta)

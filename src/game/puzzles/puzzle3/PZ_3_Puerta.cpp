@@ -14,6 +14,7 @@
 #include "platform/core/Math.h"
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Time.h"
+#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Rigidbody.h"
 
 void PZ_3_Puerta::Reflect(engine::TypeBuilder<PZ_3_Puerta>& t) {
