@@ -28,7 +28,9 @@ GameObject* GameObject::Create(const std::string& name, Scene* scene) {
   std::unique_ptr<GameObject> o(new GameObject());
   o->name = name;
   GameObject* raw = scene->Adopt(std::move(o));
-  scene->AddRoot(raw);
+  // A new object is in no list yet: AddRoot's search for it would make a scene of n objects
+  // cost n * n to build.
+  scene->roots_.push_back(raw);
   return raw;
 }
 
@@ -283,7 +285,9 @@ GameObject* GameObject::CreateForLoading(const std::string& name, Scene* scene) 
   o->name = name;
   o->loading_ = true;
   GameObject* raw = scene->Adopt(std::move(o));
-  scene->AddRoot(raw);
+  // A new object is in no list yet: AddRoot's search for it would make a scene of n objects
+  // cost n * n to build.
+  scene->roots_.push_back(raw);
   return raw;
 }
 

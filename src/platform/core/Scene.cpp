@@ -1,6 +1,7 @@
 #include "platform/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/core/GameObject.h"
 
@@ -40,6 +41,11 @@ void Scene::AddRoot(GameObject* o, int index) {
   else roots_.insert(roots_.begin() + index, o);
 }
 
-void Scene::RemoveRoot(GameObject* o) { std::erase(roots_, o); }
+void Scene::RemoveRoot(GameObject* o) {
+  // A root is listed once; the one removed is most often the newest (an object just built and
+  // then placed under its parent), so the search starts from the end.
+  auto it = std::find(roots_.rbegin(), roots_.rend(), o);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
 
 }  // namespace engine
