@@ -10,6 +10,7 @@
 #include "game/interaction/IT_Cajon.h"
 #include "game/interaction/IT_Puerta.h"
 #include "game/interaction/IT_Recogible.h"
+#include "GameSceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -18,22 +19,11 @@ using namespace engine;
 
 namespace {
 
-bool LoadGame(Engine& engine, benchmark::State& state) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  std::string error;
-  if (!engine.scenes().LoadScene("EscenaJuego", &error)) {
-    state.SkipWithError(error.c_str());
-    return false;
-  }
-  engine.StepFrames(200);
-  return true;
-}
-
 // range(0): 1 with the items' components, 0 without; range(1): 1 with every door and drawer used
 // every two seconds, so they are always on the move.
 void BM_GameFrameItems(benchmark::State& state) {
   Engine engine;
-  if (!LoadGame(engine, state)) return;
+  if (!LoadGameScene(engine, state, 200)) return;
   const bool con = state.range(0) != 0, moviendo = state.range(1) != 0;
   std::vector<IT_Interactivo*> usar;
   for (auto* p : engine.scenes().FindObjectsOfType<IT_Puerta>()) usar.push_back(p);
@@ -55,7 +45,7 @@ BENCHMARK(BM_GameFrameItems)->Args({1, 0})->Args({1, 1})->Args({0, 0})->ArgNames
 
 void BM_SceneTexts(benchmark::State& state) {
   Engine engine;
-  if (!LoadGame(engine, state)) return;
+  if (!LoadGameScene(engine, state, 200)) return;
   auto* textos = engine.scenes().FindObjectOfType<IdiomaEscenaJuego>(true);
   if (!textos) {
     state.SkipWithError("no IdiomaEscenaJuego in the game scene");

@@ -11,6 +11,7 @@
 #include "game/player/JG_Jugador.h"
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Boton.h"
+#include "GameSceneBench.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -21,21 +22,9 @@ using namespace engine;
 
 namespace {
 
-/// The game scene past its opening (the buttons shown), or false with the reason.
-bool LoadGame(Engine& engine, benchmark::State& state) {
-  Log::SetMinimumLevel(LogLevel::Error);
-  std::string error;
-  if (!engine.scenes().LoadScene("EscenaJuego", &error)) {
-    state.SkipWithError(error.c_str());
-    return false;
-  }
-  engine.StepFrames(200);
-  return true;
-}
-
 void BM_GameFrame(benchmark::State& state) {
   Engine engine;
-  if (!LoadGame(engine, state)) return;
+  if (!LoadGameScene(engine, state, 200)) return;
   const bool conJugador = state.range(0) != 0;
   if (!conJugador) {
     std::vector<Component*> apagar;
@@ -54,7 +43,7 @@ BENCHMARK(BM_GameFrame)->Arg(1)->Arg(0)->ArgName("player")->Unit(benchmark::kMic
 
 void BM_FloatingStickDrag(benchmark::State& state) {
   Engine engine;
-  if (!LoadGame(engine, state)) return;
+  if (!LoadGameScene(engine, state, 200)) return;
   UiModule& ui = engine.GetModule<UiModule>();
   ui.FingerDown(1, {300, 250});
   float x = 300;

@@ -16,6 +16,7 @@
 #endif
 
 #include "common/GeneratorOutput.h"
+#include "common/WavWriter.h"
 #include "Dsp.h"
 #include "Sounds.h"
 #include "MenuSounds.h"
@@ -27,28 +28,6 @@ namespace {
 
 // Bumped whenever a sound changes, so builds regenerate.
 constexpr int kVersion = 1;
-
-void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
-void Put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
-
-std::vector<uint8_t> EncodeWav(const std::vector<float>& s, int channels) {
-  std::vector<uint8_t> b;
-  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
-  Put32(b, 36 + dataBytes);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(b, 16);
-  Put16(b, 1);
-  Put16(b, static_cast<uint16_t>(channels));
-  Put32(b, kRate);
-  Put32(b, kRate * channels * 2);
-  Put16(b, static_cast<uint16_t>(channels * 2));
-  Put16(b, 16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  Put32(b, dataBytes);
-  for (float v : s) Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
-  return b;
-}
 
 #ifdef SOUNDGEN_HAVE_VORBIS
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
@@ -210,7 +189,7 @@ int main(int argc, char** argv) {
 #endif
     ++serial;
     if (bytes.empty()) {
-      bytes = EncodeWav(s, clip.channels);
+      bytes = generator::EncodeWav(s, clip.channels, kRate);
       file = clip.name + ".wav";
     }
     // Only one form of each clip may exist, or the loader could pick a stale one.

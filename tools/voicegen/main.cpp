@@ -18,6 +18,7 @@
 
 #include "DollVoice.h"
 #include "common/GeneratorOutput.h"
+#include "common/WavWriter.h"
 #include "Speech.h"
 
 namespace fs = std::filesystem;
@@ -111,28 +112,6 @@ uint64_t Hash(const std::string& s) {
   return h;
 }
 
-void Put16(std::vector<uint8_t>& b, uint16_t v) { b.push_back(v & 0xFF); b.push_back(v >> 8); }
-void Put32(std::vector<uint8_t>& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back((v >> (8 * i)) & 0xFF); }
-
-std::vector<uint8_t> EncodeWav(const std::vector<float>& s, int rate) {
-  std::vector<uint8_t> b;
-  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-  b.insert(b.end(), {'R', 'I', 'F', 'F'});
-  Put32(b, 36 + dataBytes);
-  b.insert(b.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(b, 16);
-  Put16(b, 1);
-  Put16(b, 1);
-  Put32(b, static_cast<uint32_t>(rate));
-  Put32(b, static_cast<uint32_t>(rate * 2));
-  Put16(b, 2);
-  Put16(b, 16);
-  b.insert(b.end(), {'d', 'a', 't', 'a'});
-  Put32(b, dataBytes);
-  for (float v : s) Put16(b, static_cast<uint16_t>(static_cast<int16_t>(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
-  return b;
-}
-
 /// Replaces the voice entries of a subtitle file (keys starting "voz_") by the table's, after
 /// the others, which keep their order and text.
 int WriteSubtitles(const std::vector<Clip>& clips, const fs::path& file) {
@@ -168,7 +147,7 @@ int SpeakClip(const Clip& c, const fs::path& dir) {
     std::fprintf(stderr, "voicegen: nothing was spoken for %s (\"%s\")\n", c.name.c_str(), c.text.c_str());
     return 1;
   }
-  const std::vector<uint8_t> wav = EncodeWav(voice, voicegen::kVoiceRate);
+  const std::vector<uint8_t> wav = generator::EncodeWav(voice, 1, voicegen::kVoiceRate);
   if (!generator::WriteAtomically(dir / (c.name + ".wav"), wav)) {
     std::fprintf(stderr, "voicegen: cannot write %s\n", (dir / (c.name + ".wav")).c_str());
     return 1;
