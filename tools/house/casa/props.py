@@ -35,13 +35,13 @@ def size(model):
     return tuple(entry(model)["size"])
 
 
-def look(spec, tint=None, gloss=0.2):
-    color = list(spec.get("color", [1, 1, 1]))
+def look(entry, tint=None, gloss=0.2):
+    color = list(entry.get("color", [1, 1, 1]))
     if tint:
         color = [c * t for c, t in zip(color[:3], tint)] + color[3:]
     alpha = color[3] if len(color) > 3 else None
     # Model coordinates are metres / 2, so a tiling of 1 shows the texture at its own scale.
-    return material(color[:3], texture=spec.get("texture") or None, tiling=(1, 1) if spec.get("texture") else None,
+    return material(color[:3], texture=entry.get("texture") or None, tiling=(1, 1) if entry.get("texture") else None,
                     gloss=gloss, alpha=alpha)
 
 
