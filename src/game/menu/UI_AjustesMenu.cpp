@@ -57,8 +57,13 @@ bool LeerSubtitulos() {
   const std::string texto = engine::Settings::GetString(UI_AjustesMenu::claveSubtitulos);
   if (texto == "true" || texto == "1") return true;
   if (texto == "false" || texto == "0") return false;
-  engine::Log::Error("settings.json: '" + UI_AjustesMenu::claveSubtitulos + "' = '" + texto +
-                     "' is neither true nor false; using true");
+  // The doll asks before every line it speaks: one error line for each bad value is enough.
+  static std::string ultimoInformado;
+  if (texto != ultimoInformado) {
+    ultimoInformado = texto;
+    engine::Log::Error("settings.json: '" + UI_AjustesMenu::claveSubtitulos + "' = '" + texto +
+                       "' is neither true nor false; using true");
+  }
   return true;
 }
 

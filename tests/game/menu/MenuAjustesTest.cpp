@@ -1,5 +1,7 @@
 // The settings panel: each row stored at once, heard at once, and read back at the next start; a
 // bad stored value costs only its own setting.
+#include <algorithm>
+
 #include "MenuTestSupport.h"
 #include "game/menu/UI_AjustesMenu.h"
 #include "game/menu/SwitchHandler.h"
@@ -93,4 +95,15 @@ TEST_F(Ajustes, ABadStoredValueFallsBackAloneWithAnErrorLine) {
   EXPECT_FLOAT_EQ(Controles()->sensibilidadY, 0.5f);
   EXPECT_FALSE(Controles()->zurdo);
   EXPECT_EQ(engine().scenes().FindObjectOfType<SwitchHandler>()->language, "en");
+}
+
+TEST_F(Ajustes, ABadStoredSubtitlesValueIsReportedOnceNotAtEveryLine) {
+  test::WriteBytes(dir_ / "settings.json", R"({"subtitulos": "tal vez"})");
+  test::LogCapture log;
+  Arrancar();
+  for (int linea = 0; linea < 3; ++linea) EXPECT_TRUE(UI_AjustesMenu::SubtitulosActivados());
+  const auto informes = std::count_if(log.errors.begin(), log.errors.end(), [](const std::string& l) {
+    return l.find("subtitulos") != std::string::npos && l.find("tal vez") != std::string::npos;
+  });
+  EXPECT_EQ(informes, 1);
 }
