@@ -1,19 +1,14 @@
 #include "game/menu/UI_VisualizadorLogros.h"
 
-#include <algorithm>
-
 #include "game/core/ES_Datos_Contenido.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/menu/UI_Boton_Empezar.h"
 #include "game/menu/UI_Boton_Tienda.h"
 #include "game/menu/UI_VisualizadorSkins.h"
-#include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
-#include "platform/core/Time.h"
 #include "platform/core/TypeRegistration.h"
-#include "platform/input/Input.h"
 
 void UI_VisualizadorLogros::Reflect(engine::TypeBuilder<UI_VisualizadorLogros>& t) {
   t.Field("visualizadorSkins", &UI_VisualizadorLogros::visualizadorSkins)
@@ -67,54 +62,21 @@ void UI_VisualizadorLogros::Configurar(int32_t index, Configuracion c) {
 }
 
 void UI_VisualizadorLogros::Visualizar_Logro(int32_t index) {
-  if (_visualizando || !gameObject()->activeInHierarchy()) return;
+  if (!aparicion_.PuedeAbrir()) return;
   if (UI_VisualizadorSkins* s = visualizadorSkins.Get()) s->Desactivar_Skins();
   _index = index;
-  _visualizando = true;
-  abierto_ = true;
   const ES_Logro_Contenedor* l = Logro(index);
   if (engine::Text* n = ui_nombre.Get()) n->SetText(l ? l->nombre : std::string());
   if (engine::UiImage* carta = meshRenderer_Logro.Get()) {
     carta->gameObject()->SetActive(true);
     if (l) carta->SetSprite(l->textura);
   }
-  if (engine::GameObject* c = camara.Get()) c->SetActive(true);
-  if (SD_SonidosMenu* s = SD_SonidosMenu::sonidosMenu.Get()) {
-    s->ReproducirSonido(s->whoosh, 0.8f);
-    s->ReproducirSonido(s->seleccionar_1, 0.8f);
-  }
-  if (engine::CanvasGroup* g = canvasGroup.Get()) g->blocksRaycasts = true;
-  StopSequence(mostrar_);
-  mostrar_ = StartSequence(Mostrar());
+  aparicion_.Abrir();
 }
 
-engine::Sequence UI_VisualizadorLogros::Mostrar() {
-  for (float t = 0;;) {
-    if (engine::CanvasGroup* g = canvasGroup.Get()) g->alpha = std::clamp(t, 0.0f, 1.0f);
-    if (t >= 1) break;
-    t += engine::Time::deltaTime();
-    co_await engine::NextFrame();
-  }
-  _visualizando = false;
-  mostrar_ = {};
-}
+void UI_VisualizadorLogros::Update() { aparicion_.Update(); }
 
-void UI_VisualizadorLogros::Update() {
-  if (abierto_ && engine::Input::GetKeyDown("escape")) Cerrar(true);
-}
-
-void UI_VisualizadorLogros::Cerrar(bool reproducirSonidoCerrar) {
-  StopSequence(mostrar_);
-  _visualizando = false;
-  abierto_ = false;
-  if (engine::GameObject* c = camara.Get()) c->SetActive(false);
-  if (engine::CanvasGroup* g = canvasGroup.Get()) {
-    g->alpha = 0;
-    g->blocksRaycasts = false;
-  }
-  if (reproducirSonidoCerrar)
-    if (SD_SonidosMenu* s = SD_SonidosMenu::sonidosMenu.Get()) s->ReproducirSonido(s->seleccionar_2, 0.6f);
-}
+void UI_VisualizadorLogros::Cerrar(bool reproducirSonidoCerrar) { aparicion_.Cerrar(reproducirSonidoCerrar); }
 
 void UI_VisualizadorLogros::Desactivar_Logros() {
   if (engine::UiImage* carta = meshRenderer_Logro.Get()) carta->gameObject()->SetActive(false);

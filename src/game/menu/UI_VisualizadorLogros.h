@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "game/menu/UI_AparicionVisor.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/Sequence.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiImage.h"
@@ -40,15 +40,13 @@ class UI_VisualizadorLogros : public engine::Component {
   void Cerrar(bool reproducirSonidoCerrar);
   void Utilizar_Logro();
   void Desactivar_Logros();
-  bool IsAbierto() const { return abierto_; }
+  bool IsAbierto() const { return aparicion_.IsAbierto(); }
 
   void Start() override;
   void Update() override;
 
  private:
-  engine::Sequence Mostrar();
-  engine::SequenceHandle mostrar_;
-  bool abierto_ = false;
+  UI_AparicionVisor aparicion_{*this, camara, canvasGroup, _visualizando, 1.0f};
 };
 
 VG_ENUM(UI_VisualizadorLogros::Configuracion, {{0, "Poder"}, {1, "HuevoDeOro"}, {2, "Solo_Ver"}});

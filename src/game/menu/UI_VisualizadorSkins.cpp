@@ -1,17 +1,13 @@
 #include "game/menu/UI_VisualizadorSkins.h"
 
-#include <algorithm>
-
 #include "game/core/ES_Datos_Contenido.h"
 #include "game/core/ES_EstadoJuego.h"
 #include "game/menu/UI_Rareza_Skin.h"
 #include "game/menu/UI_Usar.h"
 #include "game/menu/UI_VisualizadorLogros.h"
-#include "game/presentation/SD_SonidosMenu.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistration.h"
-#include "platform/input/Input.h"
 
 void UI_VisualizadorSkins::Reflect(engine::TypeBuilder<UI_VisualizadorSkins>& t) {
   t.Field("visualizadorLogros", &UI_VisualizadorSkins::visualizadorLogros)
@@ -67,7 +63,7 @@ engine::GameObject* UI_VisualizadorSkins::Modelo(int32_t tipo) const {
 }
 
 void UI_VisualizadorSkins::Visualizar_Skin(int32_t index, int32_t tipoSkin) {
-  if (_visualizando || !gameObject()->activeInHierarchy()) return;
+  if (!aparicion_.PuedeAbrir()) return;
   if (UI_VisualizadorLogros* l = visualizadorLogros.Get()) l->Desactivar_Logros();
   _index = index;
   _tipoSkin = tipoSkin;
@@ -75,8 +71,6 @@ void UI_VisualizadorSkins::Visualizar_Skin(int32_t index, int32_t tipoSkin) {
   ES_Datos_Contenido* contenido = ES_EstadoJuego::estadoJuego->DatosContenido();
   const ES_Skin_Contenedor* skin =
       contenido ? contenido->ObtenerSkin_Contenedor(index, static_cast<ES_Datos_Controlador::TipoSkin>(tipoSkin)) : nullptr;
-  _visualizando = true;
-  abierto_ = true;
   if (engine::Text* t = ui_nombre.Get()) t->SetText(skin ? skin->nombre : std::string());
   if (engine::Text* t = ui_descripcion.Get()) t->SetText(skin ? skin->descripcion : std::string());
   if (UI_Rareza_Skin* r = ui_rareza.Get()) r->AsignarRareza(skin ? skin->rareza : 0);
@@ -92,35 +86,17 @@ void UI_VisualizadorSkins::Visualizar_Skin(int32_t index, int32_t tipoSkin) {
       Vestir(Modelo(tipoSkin), skin->textura);
     }
   }
-  if (engine::GameObject* c = camara.Get()) c->SetActive(true);
   if (engine::GameObject* p = peana.Get()) p->transform().SetLocalEulerAngles({0, 200, 0});
-  if (SD_SonidosMenu* s = SD_SonidosMenu::sonidosMenu.Get()) {
-    s->ReproducirSonido(s->whoosh, 0.8f);
-    s->ReproducirSonido(s->seleccionar_1, 0.8f);
-  }
-  if (engine::CanvasGroup* g = canvasGroup.Get()) g->blocksRaycasts = true;
-  StopSequence(mostrar_);
-  mostrar_ = StartSequence(Mostrar());
-}
-
-engine::Sequence UI_VisualizadorSkins::Mostrar() {
-  for (float t = 0;;) {
-    if (engine::CanvasGroup* g = canvasGroup.Get()) g->alpha = std::clamp(t, 0.0f, 1.0f);
-    if (t >= 1) break;
-    t += engine::Time::deltaTime() / segundosAparecer;
-    co_await engine::NextFrame();
-  }
-  _visualizando = false;
-  mostrar_ = {};
+  aparicion_.Abrir();
 }
 
 void UI_VisualizadorSkins::Update() {
-  if (abierto_ && engine::Input::GetKeyDown("escape")) Cerrar(true);
-  if (engine::GameObject* p = peana.Get(); p && abierto_)
+  aparicion_.Update();
+  if (engine::GameObject* p = peana.Get(); p && aparicion_.IsAbierto())
     p->transform().SetLocalEulerAngles(p->transform().localEulerAngles() + engine::Vec3(0, giro * engine::Time::deltaTime(), 0));
 }
 
-bool UI_VisualizadorSkins::IsAbierto() const { return abierto_; }
+bool UI_VisualizadorSkins::IsAbierto() const { return aparicion_.IsAbierto(); }
 
 void UI_VisualizadorSkins::Desactivar_Skins() {
   for (int32_t tipo : {0, 1, 2, 4, 5})
@@ -129,18 +105,7 @@ void UI_VisualizadorSkins::Desactivar_Skins() {
     if (engine::MeshRenderer* r = m.Get()) r->gameObject()->SetActive(false);
 }
 
-void UI_VisualizadorSkins::Cerrar(bool reproducirSonidoCerrar) {
-  StopSequence(mostrar_);
-  _visualizando = false;
-  abierto_ = false;
-  if (engine::GameObject* c = camara.Get()) c->SetActive(false);
-  if (engine::CanvasGroup* g = canvasGroup.Get()) {
-    g->alpha = 0;
-    g->blocksRaycasts = false;
-  }
-  if (reproducirSonidoCerrar)
-    if (SD_SonidosMenu* s = SD_SonidosMenu::sonidosMenu.Get()) s->ReproducirSonido(s->seleccionar_2, 0.6f);
-}
+void UI_VisualizadorSkins::Cerrar(bool reproducirSonidoCerrar) { aparicion_.Cerrar(reproducirSonidoCerrar); }
 
 void UI_VisualizadorSkins::Configurar(Configuracion configuracion) {
   engine::UiImage* f = fondoPanel.Get();

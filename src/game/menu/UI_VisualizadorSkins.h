@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "game/core/ES_ExtrasSkin.h"
+#include "game/menu/UI_AparicionVisor.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
-#include "platform/core/Sequence.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
@@ -67,11 +67,9 @@ class UI_VisualizadorSkins : public engine::Component {
   void Update() override;
 
  private:
-  engine::Sequence Mostrar();
-  engine::SequenceHandle mostrar_;
   /// The model object of a kind (the doll's is the parent of its meshes); null outside 0..5.
   engine::GameObject* Modelo(int32_t tipo) const;
-  bool abierto_ = false;
+  UI_AparicionVisor aparicion_{*this, camara, canvasGroup, _visualizando, segundosAparecer};
 };
 
 VG_ENUM(UI_VisualizadorSkins::Configuracion, {{0, "Con_Interaccion"}, {1, "Sin_Interaccion"}});
