@@ -140,37 +140,12 @@ void EN_Enemigo::InicializarCaracteristicas() {
     for (engine::Component* c : g->GetComponents<engine::Component>())
       if ((puerta = dynamic_cast<IN_IPuerta*>(c))) break;
   const bool extra = d == Dificultad::Extremo || d == Dificultad::Fantasma;
-  switch (d) {
-    case Dificultad::Facil:
-      velocidad_Patrulla = c_facil_velocidad_Patrulla;
-      velocidad_Persecucion = c_facil_velocidad_Persecucion;
-      tiempo_Alerta = c_facil_tiempo_Alerta;
-      tiempo_Neutralizacion = c_facil_tiempo_Neutralizacion;
-      tiempo_Abrir_Puertas = c_facil_tiempo_Abrir_Puertas;
-      break;
-    case Dificultad::Normal:
-      velocidad_Patrulla = c_normal_velocidad_Patrulla;
-      velocidad_Persecucion = c_normal_velocidad_Persecucion;
-      tiempo_Alerta = c_normal_tiempo_Alerta;
-      tiempo_Neutralizacion = c_normal_tiempo_Neutralizacion;
-      tiempo_Abrir_Puertas = c_normal_tiempo_Abrir_Puertas;
-      break;
-    case Dificultad::Dificil:
-      velocidad_Patrulla = c_dificil_velocidad_Patrulla;
-      velocidad_Persecucion = c_dificil_velocidad_Persecucion;
-      tiempo_Alerta = c_dificil_tiempo_Alerta;
-      tiempo_Neutralizacion = c_dificil_tiempo_Neutralizacion;
-      tiempo_Abrir_Puertas = c_dificil_tiempo_Abrir_Puertas;
-      break;
-    case Dificultad::Extremo:
-    case Dificultad::Fantasma:
-      velocidad_Patrulla = c_extremo_velocidad_Patrulla;
-      velocidad_Persecucion = c_extremo_velocidad_Persecucion;
-      tiempo_Alerta = c_extremo_tiempo_Alerta;
-      tiempo_Neutralizacion = c_extremo_tiempo_Neutralizacion;
-      tiempo_Abrir_Puertas = c_extremo_tiempo_Abrir_Puertas;
-      break;
-  }
+  const Caracteristicas& c = c_caracteristicas[static_cast<int32_t>(extra ? Dificultad::Extremo : d)];
+  velocidad_Patrulla = c.velocidad_Patrulla;
+  velocidad_Persecucion = c.velocidad_Persecucion;
+  tiempo_Alerta = c.tiempo_Alerta;
+  tiempo_Neutralizacion = c.tiempo_Neutralizacion;
+  tiempo_Abrir_Puertas = c.tiempo_Abrir_Puertas;
   if (puerta) puerta->Asignar_Bloqueada(!extra);
   if (extra) {
     if (engine::GameObject* g = puertaMalograda.Get(); g && g->transform().childCount() > 0)

@@ -46,26 +46,23 @@ class EN_Enemigo : public engine::Component, public IN_IPoder {
     PatrullaConGatos = 8,
   };
 
-  static constexpr float c_facil_velocidad_Patrulla = 1.2f;
-  static constexpr float c_facil_velocidad_Persecucion = 1.5f;
-  static constexpr float c_facil_tiempo_Alerta = 6.0f;
-  static constexpr float c_facil_tiempo_Neutralizacion = 60.0f;
-  static constexpr float c_facil_tiempo_Abrir_Puertas = 1.1f;
-  static constexpr float c_normal_velocidad_Patrulla = 1.45f;
-  static constexpr float c_normal_velocidad_Persecucion = 1.7f;
-  static constexpr float c_normal_tiempo_Alerta = 5.5f;
-  static constexpr float c_normal_tiempo_Neutralizacion = 45.0f;
-  static constexpr float c_normal_tiempo_Abrir_Puertas = 0.9f;
-  static constexpr float c_dificil_velocidad_Patrulla = 1.55f;
-  static constexpr float c_dificil_velocidad_Persecucion = 1.8f;
-  static constexpr float c_dificil_tiempo_Alerta = 5.0f;
-  static constexpr float c_dificil_tiempo_Neutralizacion = 30.0f;
-  static constexpr float c_dificil_tiempo_Abrir_Puertas = 0.8f;
-  static constexpr float c_extremo_velocidad_Patrulla = 1.7f;
-  static constexpr float c_extremo_velocidad_Persecucion = 2.0f;
-  static constexpr float c_extremo_tiempo_Alerta = 4.5f;
-  static constexpr float c_extremo_tiempo_Neutralizacion = 20.0f;
-  static constexpr float c_extremo_tiempo_Abrir_Puertas = 0.65f;
+  /// The doll's two speeds and its three waits at one difficulty.
+  struct Caracteristicas {
+    float velocidad_Patrulla;
+    float velocidad_Persecucion;
+    float tiempo_Alerta;
+    float tiempo_Neutralizacion;
+    float tiempo_Abrir_Puertas;
+  };
+  /// By difficulty in the order of its numbers: Extremo, Dificil, Normal, Facil. At Fantasma the
+  /// doll is as at Extremo.
+  static constexpr Caracteristicas c_caracteristicas[] = {
+      {1.7f, 2.0f, 4.5f, 20.0f, 0.65f},
+      {1.55f, 1.8f, 5.0f, 30.0f, 0.8f},
+      {1.45f, 1.7f, 5.5f, 45.0f, 0.9f},
+      {1.2f, 1.5f, 6.0f, 60.0f, 1.1f},
+  };
+  static constexpr const Caracteristicas& c_normal = c_caracteristicas[2];
 
   /// The power of the chest that outlines the doll.
   static constexpr int32_t poderOutline = 9;
@@ -74,11 +71,11 @@ class EN_Enemigo : public engine::Component, public IN_IPoder {
 
   // ------------------------------------------------------------ state
   Estados estadoActual = Estados::Patrulla;
-  float velocidad_Patrulla = c_normal_velocidad_Patrulla;
-  float velocidad_Persecucion = c_normal_velocidad_Persecucion;
-  float tiempo_Alerta = c_normal_tiempo_Alerta;
-  float tiempo_Neutralizacion = c_normal_tiempo_Neutralizacion;
-  float tiempo_Abrir_Puertas = c_normal_tiempo_Abrir_Puertas;
+  float velocidad_Patrulla = c_normal.velocidad_Patrulla;
+  float velocidad_Persecucion = c_normal.velocidad_Persecucion;
+  float tiempo_Alerta = c_normal.tiempo_Alerta;
+  float tiempo_Neutralizacion = c_normal.tiempo_Neutralizacion;
+  float tiempo_Abrir_Puertas = c_normal.tiempo_Abrir_Puertas;
   bool _atacando = false;
   bool _neutralizado = false;
   bool _comenzoAMoverse = false;
