@@ -2,47 +2,25 @@
 
 namespace engine {
 
-NrbfValue NrbfValue::Boolean(bool value) {
+NrbfValue NrbfValue::Primitive(NrbfPrimitiveType type, Data data) {
   NrbfValue v;
   v.kind_ = Kind::Primitive;
-  v.type_ = NrbfPrimitiveType::Boolean;
-  v.data_ = value;
+  v.type_ = type;
+  v.data_ = std::move(data);
   return v;
 }
+
+NrbfValue NrbfValue::Boolean(bool value) { return Primitive(NrbfPrimitiveType::Boolean, value); }
 
 NrbfValue NrbfValue::Int32(int32_t value) { return Signed(NrbfPrimitiveType::Int32, value); }
 
-NrbfValue NrbfValue::Signed(NrbfPrimitiveType type, int64_t value) {
-  NrbfValue v;
-  v.kind_ = Kind::Primitive;
-  v.type_ = type;
-  v.data_ = value;
-  return v;
-}
+NrbfValue NrbfValue::Signed(NrbfPrimitiveType type, int64_t value) { return Primitive(type, value); }
 
-NrbfValue NrbfValue::Unsigned(NrbfPrimitiveType type, uint64_t value) {
-  NrbfValue v;
-  v.kind_ = Kind::Primitive;
-  v.type_ = type;
-  v.data_ = value;
-  return v;
-}
+NrbfValue NrbfValue::Unsigned(NrbfPrimitiveType type, uint64_t value) { return Primitive(type, value); }
 
-NrbfValue NrbfValue::Real(NrbfPrimitiveType type, double value) {
-  NrbfValue v;
-  v.kind_ = Kind::Primitive;
-  v.type_ = type;
-  v.data_ = value;
-  return v;
-}
+NrbfValue NrbfValue::Real(NrbfPrimitiveType type, double value) { return Primitive(type, value); }
 
-NrbfValue NrbfValue::Text(NrbfPrimitiveType type, std::string value) {
-  NrbfValue v;
-  v.kind_ = Kind::Primitive;
-  v.type_ = type;
-  v.data_ = std::move(value);
-  return v;
-}
+NrbfValue NrbfValue::Text(NrbfPrimitiveType type, std::string value) { return Primitive(type, std::move(value)); }
 
 NrbfValue NrbfValue::Reference(int32_t objectId) {
   NrbfValue v;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/serialization/NrbfTypes.h"
@@ -52,10 +53,14 @@ class NrbfValue {
   bool operator==(const NrbfValue&) const = default;
 
  private:
+  using Data = std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string>;
+  /// A primitive of `type` holding `data`: what every primitive factory above makes.
+  static NrbfValue Primitive(NrbfPrimitiveType type, Data data);
+
   Kind kind_ = Kind::Null;
   NrbfPrimitiveType type_ = NrbfPrimitiveType::Null;
   int32_t id_ = 0;
-  std::variant<std::monostate, bool, int64_t, uint64_t, double, std::string> data_;
+  Data data_;
 };
 
 }  // namespace engine
