@@ -11,7 +11,7 @@ namespace {
 /// the first fault instead of throwing (number overflow is reported this way too).
 class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
  public:
-  explicit DocumentBuilder(Json& root) : json_sax_dom_parser(root, false) {}
+  explicit DocumentBuilder(Json& document) : json_sax_dom_parser(document, false) {}
 
   template <class Exception>
   bool parse_error(std::size_t position, const std::string& lastToken, const Exception& ex) {
