@@ -156,7 +156,9 @@ TEST(SceneLoad, HeadlessTheWaitingSideSeesTheLoadFullBeforeTheSwitch) {
 TEST(SceneLoad, InAWindowProgressFollowsTheReadTheParseAndTheBuild) {
   TempAssets assets;
   assets.WriteLarge("scenes/Grande.json", 30000);
-  Engine engine(Engine::Options{.headless = false});
+  Engine::Options windowed;
+  windowed.headless = false;
+  Engine engine(windowed);
   ASSERT_TRUE(engine.scenes().LoadScene("Uno"));
   int full = 0;
   std::vector<float> seen = WatchLoad(engine, "Grande", &full);
