@@ -43,6 +43,18 @@ void JoinRings(std::vector<uint32_t>& idx, uint32_t first, int rings, int segmen
     }
 }
 
+// A sphere-like shape from its rings: the triangles that collapse at the poles are dropped,
+// the rest turned to their normals.
+std::shared_ptr<Mesh> WithoutCollapsed(std::vector<Vertex> v, const std::vector<uint32_t>& idx) {
+  std::vector<uint32_t> kept;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
+  }
+  OrientByNormals(v, kept);
+  return std::make_shared<Mesh>(std::move(v), std::move(kept));
+}
+
 std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -169,14 +181,7 @@ std::shared_ptr<Mesh> Mesh::Sphere(int segments, int rings) {
     }
   }
   JoinRings(idx, 0, rings + 1, segments);
-  // Triangles that collapse at the poles are dropped.
-  std::vector<uint32_t> kept;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
-    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
-  }
-  OrientByNormals(v, kept);
-  return std::make_shared<Mesh>(std::move(v), std::move(kept));
+  return WithoutCollapsed(std::move(v), idx);
 }
 
 std::shared_ptr<Mesh> Mesh::Capsule(int segments, int ringsPerCap) {
@@ -201,13 +206,7 @@ std::shared_ptr<Mesh> Mesh::Capsule(int segments, int ringsPerCap) {
     }
   }
   JoinRings(idx, 0, rings, segments);
-  std::vector<uint32_t> kept;
-  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
-    Vec3 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
-    if (glm::length(glm::cross(b - a, c - a)) > 1e-9f) kept.insert(kept.end(), {idx[i], idx[i + 1], idx[i + 2]});
-  }
-  OrientByNormals(v, kept);
-  return std::make_shared<Mesh>(std::move(v), std::move(kept));
+  return WithoutCollapsed(std::move(v), idx);
 }
 
 std::shared_ptr<Mesh> Mesh::LoadObj(const std::string& text, const std::string& where) {
