@@ -168,6 +168,7 @@ def ganar():
     final = {"name": "Final", "components": [{
         "type": "FL_Final_Normal", "camara": "camaraGanar", "vidrioRompiendose": "vidrio", "corriendoConcreto": "corriendo",
         "boom": "boom", "boomInstantaneo": "boomInstantaneo", "vozFinal": "vozFinal", "suspenso": "suspenso",
+        "vozFinalIngles": "generated/voz_en_final_1_a",
         "audioMixer": "Ganar/Normal", "enemigo": "munecoFinal", "ventanaSana": "ventanaSana", "ventanaRota": "ventanaRota",
         "canvas": "canvasCierre", "canvasGolpeandoPuerta": "canvasGolpeandoPuerta", "puerta": "puertaFinal",
         "subtitulo": "subtitulo"}], "children": [
@@ -177,7 +178,7 @@ def ganar():
         sonido("boom", "Boom", "generated/puerta_golpe_1", 1.0, "Ganar"),
         sonido("boomInstantaneo", "BoomInstantaneo", "generated/puerta_golpe_2", 1.0, "Ganar"),
         sonido("corriendo", "Corriendo", "generated/paso_1", 0.9, "Ganar", loop=True),
-        sonido("vozFinal", "VozFinal", "generated/voz_es_observar_1_a", 1.0, "Ganar"),
+        sonido("vozFinal", "VozFinal", "generated/voz_es_final_1_a", 1.0, "Ganar"),
         sonido("suspenso", "Suspenso", "generated/suspenso_2", 0.7, "Ganar"),
     ]}
     return {"name": "EscenaGanar",

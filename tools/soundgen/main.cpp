@@ -20,6 +20,7 @@
 #include "Dsp.h"
 #include "Sounds.h"
 #include "MenuSounds.h"
+#include "PuzzleSounds.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -27,7 +28,7 @@ using namespace soundgen;
 namespace {
 
 // Bumped whenever a sound changes, so builds regenerate.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 #ifdef SOUNDGEN_HAVE_VORBIS
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
@@ -163,6 +164,24 @@ std::vector<Clip> Catalogue() {
   mono("murmullo", [] { return Murmur(1005, 2.6f); });
   mono("golpear_y_abrir_puerta", [] { return KnockAndDoor(1006); });
   stereo("musica_comic", true, [] { return ComicMusic(1007, 24.0f); });
+  // The puzzles.
+  mono("baulAbriendose", [] { return ChestOpen(1101); });
+  mono("abrirCajaFuerte", [] { return SafeOpen(1102); });
+  mono("colocarObjeto", [] { return PlaceObject(1103); });
+  mono("voces_1", [] { return Choir(1104, 4.0f, 98.0f); });
+  mono("maquina_ingresar_moneda", [] { return CoinDrop(1105); });
+  mono("maquina_loop_mover", [] { return MotorLoop(1106, 2.0f); });
+  mono("maquina_comenzar", [] { return Jingle(1107, true); });
+  mono("maquina_ganaste", [] { return Jingle(1108, false); });
+  mono("expulsar_muñeco", [] { return Eject(1109); });
+  mono("bajar_palanca", [] { return Lever(1110); });
+  // Played at the door's place, so it is mono: both sides of the sting mixed down.
+  mono("estas_muerto", [] {
+    const std::vector<float> s = Sting(1111, 2.2f, 61.7f);
+    std::vector<float> m(s.size() / 2);
+    for (size_t i = 0; i < m.size(); ++i) m[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
+    return m;
+  });
   return c;
 }
 

@@ -65,6 +65,13 @@ Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
 
+Quat Nlerp(const Quat& a, const Quat& b, float t) {
+  t = Clamp01(t);
+  const Quat to = glm::dot(a, b) < 0 ? -b : b;
+  return glm::normalize(Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t,
+                             a.z + (to.z - a.z) * t));
+}
+
 float AngleDegrees(const Vec3& a, const Vec3& b) {
   float la = glm::length(a), lb = glm::length(b);
   if (la < 1e-9f || lb < 1e-9f) return 0.0f;

@@ -42,6 +42,8 @@ float Clamp01(float v);
 float MoveTowards(float current, float target, float maxDelta);
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDelta);
 float Lerp(float a, float b, float t);
+/// Normalised linear blend of two rotations along the shorter way, `t` clamped to 0..1.
+Quat Nlerp(const Quat& a, const Quat& b, float t);
 /// Angle in degrees between two vectors (0..180).
 float AngleDegrees(const Vec3& a, const Vec3& b);
 

@@ -19,6 +19,7 @@ void FL_Final_Normal::Reflect(engine::TypeBuilder<FL_Final_Normal>& t) {
       .Field("boom", &FL_Final_Normal::boom)
       .Field("boomInstantaneo", &FL_Final_Normal::boomInstantaneo)
       .Field("vozFinal", &FL_Final_Normal::vozFinal)
+      .Field("vozFinalIngles", &FL_Final_Normal::vozFinalIngles)
       .Field("suspenso", &FL_Final_Normal::suspenso)
       .Field("audioMixer", &FL_Final_Normal::audioMixer)
       .Field("enemigo", &FL_Final_Normal::enemigo)
@@ -112,7 +113,10 @@ void FL_Final_Normal::ReproducirCorriendoConcreto() {
 }
 
 void FL_Final_Normal::ReproducirVozFinal() {
-  if (lang == "en") Subtitular("Voz-Final");
+  if (lang == "en") {
+    Subtitular("Voz-Final");
+    if (engine::AudioSource* v = vozFinal.Get(); v && vozFinalIngles) v->clip = vozFinalIngles;
+  }
   Sonar(vozFinal.Get());
 }
 

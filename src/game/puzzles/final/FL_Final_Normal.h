@@ -20,6 +20,8 @@ class FL_Final_Normal : public engine::Component {
 
   engine::Ref<engine::Camera> camara;
   engine::Ref<engine::AudioSource> vidrioRompiendose, corriendoConcreto, boom, boomInstantaneo, vozFinal, suspenso;
+  /// The final voice's English take, played by `vozFinal` in its place in English.
+  engine::AudioClipPtr vozFinalIngles;
   engine::AudioMixerGroup* audioMixer = nullptr;
   engine::Ref<engine::GameObject> enemigo, ventanaSana, ventanaRota;
   engine::Ref<engine::GameObject> canvas;

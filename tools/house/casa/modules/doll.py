@@ -47,7 +47,7 @@ VOICE_LINES = os.path.join(os.path.dirname(__file__), "..", "..", "..", "voicege
 
 
 def voice_sets():
-    """The Spanish and the English voice set: every array of the table, one group a line."""
+    """The Spanish and the English voice set: every array of the table the doll speaks, one group a line."""
     with open(VOICE_LINES, encoding="utf-8") as f:
         table = json.load(f)
     takes = "abcdefgh"[:table["takes"]]
@@ -55,7 +55,7 @@ def voice_sets():
     for lang, field in (("es", "vocesEspañol"), ("en", "vocesIngles")):
         sets[field] = {g["group"]: [{"audios": ["generated/voz_%s_%s_%s" % (lang, line["clip"], t) for t in takes]}
                                     for line in g["lines"]]
-                       for g in table["groups"]}
+                       for g in table["groups"] if "speaker" not in g}
     return sets
 
 # What the doll's eyes cannot see through: everything solid but its own body and bones.

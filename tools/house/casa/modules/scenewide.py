@@ -5,7 +5,10 @@ from ..ui import canvas, full_rect, image, label, rect
 
 # Clips of the bank that the sound generator writes today; the rest stay empty until they exist.
 CLIPS = ["puerta_abriendose", "puerta_cerrandose", "metal_1", "metal_2", "suspenso_1", "puerta_cerrada",
-         "puerta_abriendose_y_rechinando", "puerta_metal_abrir", "cajon_abriendose", "agarrarObjeto_1"]
+         "puerta_abriendose_y_rechinando", "puerta_metal_abrir", "cajon_abriendose", "agarrarObjeto_1",
+         # the puzzles' and the way out's
+         "voces_1", "baulAbriendose", "colocarObjeto", "abrirCajaFuerte", "maquina_comenzar", "maquina_ganaste",
+         "maquina_ingresar_moneda", "maquina_loop_mover", "expulsar_muñeco", "bajar_palanca", "estas_muerto"]
 CLIP_LISTS = {"piso_cruje": ["piso_cruje_%d" % i for i in range(1, 5)],
               "caida_botella": ["caida_botella_%d" % i for i in range(1, 4)],
               "caida_metal": ["caida_metal_%d" % i for i in range(1, 4)]}

@@ -1,0 +1,5 @@
+#include "game/puzzles/puzzle2/PZ_2_Cabra.h"
+
+#include "platform/core/TypeRegistration.h"
+
+VG_REGISTER_COMPONENT(PZ_2_Cabra);
