@@ -1,7 +1,7 @@
-// The script commands that wait for the doll: for its state, and until it is away.
+// The script command that waits for the doll's state.
 #pragma once
 
 struct ST_ComandosEnemigo {
-  /// Adds `expect-doll` and `sneak-to` to the script language (done once at start-up).
+  /// Adds `expect-doll` to the script language (done once at start-up).
   static void Registrar();
 };
