@@ -7,6 +7,7 @@
 #include "../interaction/ItemsHouse.h"
 #include "game/interaction/UI_Observacion.h"
 #include "game/player/UI_Canvas.h"
+#include "game/puzzles/final/FL_Final_Normal.h"
 #include "game/puzzles/final/PZ_Palanca.h"
 #include "game/puzzles/final/PZ_Puerta_Final.h"
 #include "game/puzzles/puzzle1/PZ_1_CajaFuerte.h"
@@ -309,16 +310,29 @@ TEST_F(Puzzles, TheLeverNeedsItsBatteryBeforeItOpensTheGate) {
 
 // The win scene plays its film and returns to the menu; in Spanish it shows no subtitle.
 TEST_F(Puzzles, TheWinSceneReturnsToTheMenu) {
-  Load(5, D::Facil);
-  std::string error;
-  ASSERT_TRUE(engine().scenes().LoadScene("EscenaGanar", &error)) << error;
-  engine().Step(1.0f / 60);
-  EXPECT_FALSE(Find("Subtitulos")->activeSelf());
-  EXPECT_FALSE(Find("**/Casa/Muneco")->activeSelf());
-  Run(6.0f);
-  // The cut: the door knocked flat, the doll in the doorway, the window broken.
-  EXPECT_TRUE(Find("**/Casa/Muneco")->activeSelf());
-  EXPECT_TRUE(Find("**/VentanaRota")->activeSelf());
-  EXPECT_FALSE(Find("**/VentanaSana")->activeSelf());
-  EXPECT_TRUE(test::RunUntil(engine(), 20.0f, [&] { return Escena() == "EscenaMenu"; }));
+  // The final voice speaks the stored language: the Spanish take, or the English one with its
+  // subtitle.
+  for (const char* idioma : {"es", "en"}) {
+    SCOPED_TRACE(idioma);
+    const bool ingles = std::string(idioma) == "en";
+    Load(5, D::Facil, idioma);
+    std::string error;
+    ASSERT_TRUE(engine().scenes().LoadScene("EscenaGanar", &error)) << error;
+    engine().Step(1.0f / 60);
+    EXPECT_EQ(Find("Subtitulos")->activeSelf(), ingles);  // the pounding's subtitle, in English only
+    EXPECT_FALSE(Find("**/Casa/Muneco")->activeSelf());
+    Run(6.0f);
+    // The cut: the door knocked flat, the doll in the doorway, the window broken.
+    EXPECT_TRUE(Find("**/Casa/Muneco")->activeSelf());
+    EXPECT_TRUE(Find("**/VentanaRota")->activeSelf());
+    EXPECT_FALSE(Find("**/VentanaSana")->activeSelf());
+    auto* final = Get<FL_Final_Normal>("**/Final");
+    ASSERT_NE(final, nullptr);
+    ASSERT_TRUE(test::RunUntil(engine(), 5.0f, [&] { return final->vozFinal->isPlaying(); }));
+    const std::string clip = final->vozFinal->clip ? final->vozFinal->clip->name() : "";
+    EXPECT_EQ(clip, ingles ? "voz_en_final_1_a" : "voz_es_final_1_a");
+    EXPECT_EQ(Find("Subtitulos")->activeSelf(), ingles);
+    if (ingles) EXPECT_EQ(final->subtitulo->text, "I will find you... wherever you go.");
+    EXPECT_TRUE(test::RunUntil(engine(), 20.0f, [&] { return Escena() == "EscenaMenu"; }));
+  }
 }
