@@ -4,7 +4,6 @@
 // frames per second and draw calls, with occlusion culling on (second argument 1) and off (0);
 // and the process's peak memory after each.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
 #include <cstdio>
@@ -26,6 +25,8 @@
 #include "platform/physics/FirstPersonController.h"
 #include "platform/physics/FirstPersonLook.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiModule.h"
@@ -194,11 +195,11 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
   Renderer& renderer = engine->GetModule<Renderer>();
   renderer.SetOcclusionCulling(culling);
   for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60.0f);  // uploads and shader builds at the new place
-  glFinish();
+  Gpu::Device()->Finish();
   long draws = 0, triangles = 0, tests = 0, occluded = 0, frames = 0;
   for (auto _ : state) {
     engine->Step(1.0f / 60.0f);
-    glFinish();  // the software GL works behind the calls: wait so the frame is really done
+    Gpu::Device()->Finish();  // the software GL works behind the calls: wait so the frame is really done
     draws += renderer.lastFrameStats().drawCalls;
     triangles += renderer.lastFrameStats().triangles;
     tests += renderer.lastFrameStats().occlusionTests;

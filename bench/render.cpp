@@ -6,7 +6,6 @@
 // with the still meshes merged and, for comparison, without. The demonstration frame and the
 // game's house run with occlusion culling on and, for comparison, off.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
@@ -19,6 +18,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Json.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/UiModule.h"
@@ -50,12 +51,12 @@ struct WindowedEngine {
 
 void Run(benchmark::State& state, WindowedEngine& w) {
   for (int i = 0; i < 10; ++i) w.engine->Step(1.0f / 60.0f);  // uploads and shader builds
-  glFinish();
+  Gpu::Device()->Finish();
   long draws = 0, triangles = 0, frames = 0;
   for (auto _ : state) {
     w.engine->Step(1.0f / 60.0f);
     // Software GL works on threads behind the calls: wait so the frame is really done.
-    glFinish();
+    Gpu::Device()->Finish();
     draws += w.renderer->lastFrameStats().drawCalls;
     triangles += w.renderer->lastFrameStats().triangles;
     ++frames;

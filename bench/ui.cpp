@@ -2,7 +2,6 @@
 // the cache, fills), laying a label out afresh every time, and whole 1280x720 frames on this
 // machine's GL with the interface drawn on top, against the same frames without it.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <cstdlib>
 #include <memory>
@@ -11,6 +10,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/ui/Text.h"
@@ -69,11 +70,11 @@ void BM_DemoFrame(benchmark::State& state) {
     return;
   }
   for (int i = 0; i < 10; ++i) engine.Step(1.0f / 60.0f);
-  glFinish();
+  Gpu::Device()->Finish();
   long frames = 0, draws = 0;
   for (auto _ : state) {
     engine.Step(1.0f / 60.0f);
-    glFinish();  // software GL finishes behind the calls
+    Gpu::Device()->Finish();  // software GL finishes behind the calls
     draws += renderer.lastFrameStats().drawCalls;
     ++frames;
   }

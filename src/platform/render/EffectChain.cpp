@@ -1,7 +1,5 @@
 #include "platform/render/EffectChain.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -9,7 +7,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gpu.h"
 #include "platform/render/PictureEffect.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderLog.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
@@ -43,10 +43,10 @@ void EffectChain::Run(Renderer& renderer, const Camera& cam, RenderTexture& targ
   Buffers& buffers = buffers_[&cam];
   RenderTexture* src = buffers.draw.get();
   if (!src) return;
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glDisable(GL_STENCIL_TEST);
+  RenderDevice& device = *Gpu::Device();
+  device.SetDepthTest(false);
+  device.SetCulling(false);
+  device.SetBlend(BlendMode::None);
   for (size_t i = 0; i < effects.size(); ++i) {
     PictureEffect* e = effects[i];
     try {
@@ -58,7 +58,7 @@ void EffectChain::Run(Renderer& renderer, const Camera& cam, RenderTexture& targ
     if (i + 1 == effects.size()) {
       dst = &target;
       dst->Bind();
-      glViewport(vx, vy, vw, vh);
+      device.SetViewport(vx, vy, vw, vh);
     } else {
       dst = src == buffers.draw.get() ? nullptr : buffers.draw.get();
       if (!dst) {

@@ -5,8 +5,7 @@
 namespace engine {
 namespace {
 struct GpuState {
-  bool available = false;
-  bool gles = false;
+  RenderDevice* device = nullptr;
   int nextId = 1;
   std::map<int, std::function<void()>> holders;
 };
@@ -18,10 +17,8 @@ GpuState& State() {
 }
 }  // namespace
 
-bool Gpu::Available() { return State().available; }
-void Gpu::SetAvailable(bool available) { State().available = available; }
-bool Gpu::IsGles() { return State().gles; }
-void Gpu::SetGles(bool gles) { State().gles = gles; }
+RenderDevice* Gpu::Device() { return State().device; }
+void Gpu::SetDevice(RenderDevice* device) { State().device = device; }
 
 int Gpu::Register(std::function<void()> release) {
   int id = State().nextId++;

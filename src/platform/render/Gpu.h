@@ -1,22 +1,24 @@
-// Whether a GL context is ready, and the list of GPU-side objects to drop when it goes away.
+// The rendering device of the current context, and the list of GPU-side objects to drop when
+// that context goes away.
 #pragma once
 
 #include <functional>
 
 namespace engine {
 
+class RenderDevice;
+
 /// Meshes, textures, picture buffers and shaders keep their data on the CPU side and upload it
-/// lazily while a context is available; when the renderer's context ends every GPU copy is
-/// dropped and made again with the next context (tests open one per engine).
+/// lazily while a device is there; when the renderer's context ends every GPU copy is dropped
+/// and made again with the next context (tests open one per engine).
 class Gpu {
  public:
-  static bool Available();
-  static void SetAvailable(bool available);
-  /// True when the context is OpenGL ES (shaders get the ES version line).
-  static bool IsGles();
-  static void SetGles(bool gles);
+  /// The device drawing now, or null (headless, no context yet, or the context gone).
+  static RenderDevice* Device();
+  static void SetDevice(RenderDevice* device);
+  static bool Available() { return Device() != nullptr; }
 
-  /// Something that holds GL objects; Release is called (with the context still current) when
+  /// Something that holds GPU objects; Release is called (with the context still current) when
   /// the context is about to end. Returns an id for Unregister.
   static int Register(std::function<void()> release);
   static void Unregister(int id);

@@ -1,6 +1,5 @@
 #include "platform/render/Material.h"
 
-#include <epoxy/gl.h>
 
 #include <map>
 
@@ -10,6 +9,7 @@
 #include "platform/core/Resources.h"
 #include "platform/core/TypeRegistration.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Shader.h"
 #include "platform/render/Texture.h"
@@ -157,7 +157,8 @@ bool Material::IsTransparent() const {
 }
 
 void Material::Apply(Shader& program) const {
-  if (!Gpu::Available()) return;
+  RenderDevice* device = Gpu::Device();
+  if (!device) return;
   program.SetVec4("_Color", color.ToVec4());
   program.SetVec4("_MainTex_ST", Vec4(tiling, offset));
   program.BeginMaterialValues();
@@ -169,10 +170,9 @@ void Material::Apply(Shader& program) const {
   // seen; no picture at all samples white.
   auto bind = [&](const std::string& uniform, TextureSource* src, bool named) {
     if (program.Location(uniform) < 0) return;
-    unsigned tex = src ? src->glTexture() : 0;
-    if (!tex) tex = (named && !src ? Texture::Checker() : Texture::White())->glTexture();
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, tex);
+    unsigned tex = src ? src->deviceTexture() : 0;
+    if (!tex) tex = (named && !src ? Texture::Checker() : Texture::White())->deviceTexture();
+    device->BindTexture(unit, tex);
     program.SetInt(uniform, unit);
     ++unit;
   };
@@ -180,7 +180,6 @@ void Material::Apply(Shader& program) const {
   for (auto& t : textures) mainInList |= t.name == "_MainTex";
   if (!mainInList) bind("_MainTex", GetTexture("_MainTex").get(), !texture.empty());
   for (auto& t : textures) bind(t.name, (t.source ? t.source : ResolveTexture(t.texture)).get(), !t.texture.empty());
-  glActiveTexture(GL_TEXTURE0);
 }
 
 }  // namespace engine

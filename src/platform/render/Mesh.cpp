@@ -1,11 +1,10 @@
 #include "platform/render/Mesh.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <climits>
+#include <cstddef>
 #include <cmath>
 #include <map>
 #include <set>
@@ -16,6 +15,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 namespace {
@@ -74,6 +74,7 @@ void Mesh::Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices) {
   indices_ = std::move(indices);
   std::erase_if(indices_, [n = vertices_.size()](uint32_t i) { return i >= n; });
   indices_.resize(indices_.size() / 3 * 3);
+  indexCount_ = indices_.size();
   ComputeBounds();
   dirty_ = true;
   if (!gpuId_) gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
@@ -334,42 +335,37 @@ std::shared_ptr<Mesh> Mesh::Find(const std::string& name) {
   return cache.GetOrLoad(key, [&] { return LoadObj(*text, Resources::Path(rel).string()); });
 }
 
+void Mesh::KeepOnlyOnDevice() { onlyOnDevice_ = true; }
+
 bool Mesh::Draw() {
-  if (!Gpu::Available() || indices_.empty()) return false;
-  if (!vao_) {
-    glGenVertexArrays(1, &vao_);
-    glGenBuffers(1, &vbo_);
-    glGenBuffers(1, &ebo_);
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, uv)));
+  RenderDevice* device = Gpu::Device();
+  if (!device || indexCount_ == 0) return false;
+  if (!array_) {
+    VertexLayout layout;
+    layout.stride = sizeof(Vertex);
+    layout.attributes = {{0, 3, offsetof(Vertex, position)}, {1, 3, offsetof(Vertex, normal)}, {2, 2, offsetof(Vertex, uv)}};
+    array_ = device->CreateVertexArray(layout);
     dirty_ = true;
-  } else {
-    glBindVertexArray(vao_);
   }
   if (dirty_) {
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(uint32_t)), indices_.data(),
-                 GL_STATIC_DRAW);
+    if (indices_.empty()) return false;  // let go of after an upload to a context now gone
+    device->UploadVertices(array_, vertices_.data(), vertices_.size() * sizeof(Vertex), false);
+    device->UploadIndices(array_, indices_.data(), indices_.size());
     dirty_ = false;
+    if (onlyOnDevice_) {
+      vertices_ = {};
+      indices_ = {};
+    }
   }
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+  device->DrawIndexed(array_, indexCount_);
   return true;
 }
 
 void Mesh::ReleaseGpu() {
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (ebo_) glDeleteBuffers(1, &ebo_);
-  vao_ = vbo_ = ebo_ = 0;
+  if (array_) {
+    if (RenderDevice* device = Gpu::Device()) device->DestroyVertexArray(array_);
+  }
+  array_ = 0;
   dirty_ = true;
 }
 

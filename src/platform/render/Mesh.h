@@ -47,7 +47,12 @@ class Mesh {
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   void Set(std::vector<Vertex> vertices, std::vector<uint32_t> indices);
-  size_t triangleCount() const { return indices_.size() / 3; }
+  size_t triangleCount() const { return indexCount_ / 3; }
+  /// Lets go of the vertices and indices once they are on the device, for a mesh that only its
+  /// owner draws and only on this context (the renderer's merged still meshes), so they are not
+  /// kept twice. vertices() and indices() are empty from then on, and once the context has
+  /// gone there is nothing left to draw.
+  void KeepOnlyOnDevice();
   /// Bounding sphere in the mesh's own space.
   const Vec3& boundsCenter() const { return boundsCenter_; }
   float boundsRadius() const { return boundsRadius_; }
@@ -63,9 +68,11 @@ class Mesh {
 
   std::vector<Vertex> vertices_;
   std::vector<uint32_t> indices_;
+  size_t indexCount_ = 0;  // kept when the indices are let go
+  bool onlyOnDevice_ = false;
   Vec3 boundsCenter_{0}, min_{0}, max_{0};
   float boundsRadius_ = 0;
-  unsigned vao_ = 0, vbo_ = 0, ebo_ = 0;
+  unsigned array_ = 0;  // on the render device
   bool dirty_ = true;
   int gpuId_ = 0;
 };

@@ -2,9 +2,16 @@
 
 #include <algorithm>
 
+#include "platform/render/NullRenderDevice.h"
+
 namespace engine {
 
 std::unique_ptr<WindowDevice> WindowDevice::OpenNone() { return std::make_unique<NullWindowDevice>(); }
+
+std::unique_ptr<RenderDevice> NullWindowDevice::CreateRenderDevice() {
+  if (!hasContext()) return nullptr;
+  return std::make_unique<NullRenderDevice>();
+}
 
 bool NullWindowDevice::Open(const WindowDeviceOptions& options, std::string*) {
   open_ = true;

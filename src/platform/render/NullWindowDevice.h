@@ -10,14 +10,18 @@
 
 namespace engine {
 
-/// Pushed events wait for the next pump, as a real device's would. Without a context the
-/// renderer stays off, so a window on this device draws nothing.
+/// Pushed events wait for the next pump, as a real device's would. Made plain it has no
+/// context and the renderer stays off; made `withRenderer`, its context is a NullRenderDevice,
+/// so the renderer runs its frames without a graphics API (tests of the renderer's logic).
 class NullWindowDevice final : public WindowDevice {
  public:
+  explicit NullWindowDevice(bool withRenderer = false) : withRenderer_(withRenderer) {}
+
   bool Open(const WindowDeviceOptions& options, std::string* error) override;
   void Close() override;
   bool isOpen() const override { return open_; }
-  bool hasContext() const override { return false; }
+  bool hasContext() const override { return open_ && withRenderer_; }
+  std::unique_ptr<RenderDevice> CreateRenderDevice() override;
   void DrawableSize(int* width, int* height) const override;
   void SetSize(int width, int height, int* newWidth, int* newHeight) override;
   bool SetFullscreen(bool, std::string*) override { return open_; }
@@ -48,6 +52,7 @@ class NullWindowDevice final : public WindowDevice {
   };
   using Event = std::variant<Key, DevicePointer, Paused, CloseAsked, Resize>;
   std::deque<Event> queue_;
+  bool withRenderer_;
   bool open_ = false;
   int width_ = 0, height_ = 0;
 };

@@ -1,8 +1,7 @@
 #include "platform/render/OcclusionCulling.h"
 
-#include <epoxy/gl.h>
-
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/Shader.h"
 
@@ -32,12 +31,9 @@ void OcclusionCulling::BeginView(const void* camera, uint64_t frame) {
 }
 
 void OcclusionCulling::ReadAnswer(Entry& e) {
-  GLuint available = 0;
-  glGetQueryObjectuiv(e.query, GL_QUERY_RESULT_AVAILABLE, &available);
-  if (!available) return;
-  GLuint any = 0;
-  glGetQueryObjectuiv(e.query, GL_QUERY_RESULT, &any);
-  e.hidden = any == 0;
+  bool any = true;
+  if (!Gpu::Device()->QueryAnswer(e.query, &any)) return;
+  e.hidden = !any;
   e.pending = false;
 }
 
@@ -69,9 +65,7 @@ unsigned OcclusionCulling::TakeQuery() {
     freeQueries_.pop_back();
     return q;
   }
-  GLuint q = 0;
-  glGenQueries(1, &q);
-  return q;
+  return Gpu::Device()->CreateQuery();
 }
 
 void OcclusionCulling::BeginDraw(const void* key) {
@@ -83,13 +77,13 @@ void OcclusionCulling::BeginDraw(const void* key) {
   // about on its own frame of the round only; it merely goes on being drawn a few frames more.
   if ((frame_ + e.phase) % kRetestFrames != 0) return;
   if (!e.query) e.query = TakeQuery();
-  glBeginQuery(GL_ANY_SAMPLES_PASSED, e.query);
+  Gpu::Device()->BeginOcclusionQuery(e.query);
   drawing_ = &e;
 }
 
 void OcclusionCulling::EndDraw() {
   if (!drawing_) return;
-  glEndQuery(GL_ANY_SAMPLES_PASSED);
+  Gpu::Device()->EndOcclusionQuery();
   drawing_->pending = true;
   drawing_ = nullptr;
 }
@@ -105,11 +99,11 @@ int OcclusionCulling::TestHidden(const Mat4& viewProjection) {
     return 0;
   }
   shader->SetMat4("vg_ViewProjection", viewProjection);
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
+  RenderDevice& device = *Gpu::Device();
+  device.SetColorWrite(false);
+  device.SetDepthWrite(false);
+  device.SetCulling(false);
+  device.SetDepthTest(true);
   int drawn = 0;
   for (Entry* e : toTest_) {
     // A little larger than the thing, so its own faces never hide its box.
@@ -118,15 +112,15 @@ int OcclusionCulling::TestHidden(const Mat4& viewProjection) {
     const Mat4 model = glm::scale(glm::translate(Mat4(1.0f), e->box.centre()), grown);
     shader->SetMat4("vg_Model", model);
     if (!e->query) e->query = TakeQuery();
-    glBeginQuery(GL_ANY_SAMPLES_PASSED, e->query);
+    device.BeginOcclusionQuery(e->query);
     box->Draw();
-    glEndQuery(GL_ANY_SAMPLES_PASSED);
+    device.EndOcclusionQuery();
     e->pending = true;
     ++drawn;
   }
   toTest_.clear();
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
+  device.SetColorWrite(true);
+  device.SetDepthWrite(true);
   return drawn;
 }
 
@@ -155,10 +149,11 @@ void OcclusionCulling::Clear() {
 }
 
 void OcclusionCulling::ReleaseGpu() {
-  std::vector<GLuint> all(freeQueries_.begin(), freeQueries_.end());
-  for (auto& [key, e] : entries_)
-    if (e.query) all.push_back(e.query);
-  if (!all.empty()) glDeleteQueries(static_cast<GLsizei>(all.size()), all.data());
+  if (RenderDevice* device = Gpu::Device()) {
+    for (unsigned q : freeQueries_) device->DestroyQuery(q);
+    for (auto& [key, e] : entries_)
+      if (e.query) device->DestroyQuery(e.query);
+  }
   entries_.clear();
   freeQueries_.clear();
   toTest_.clear();

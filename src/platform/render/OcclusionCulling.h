@@ -48,7 +48,7 @@ class OcclusionCulling {
 
   /// Forgets everything (a new scene, or batching switched).
   void Clear();
-  /// Drops the GL queries while the context is still current.
+  /// Drops the device's queries while the context is still current.
   void ReleaseGpu();
 
   size_t trackedCount() const { return entries_.size(); }

@@ -1,7 +1,5 @@
 #include "platform/render/OutlinePass.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -11,7 +9,9 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Gpu.h"
 #include "platform/render/Outline.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
@@ -83,17 +83,16 @@ void OutlinePass::Draw(Renderer& renderer, const Camera& cam, RenderTexture& tar
   Shader* edgeShader = Shader::Resolve("Hidden/Outline");
   if (!maskShader || !edgeShader) return;
 
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(x0, y0, x1 - x0, y1 - y0);
+  RenderDevice& device = *Gpu::Device();
+  device.SetScissorTest(true);
+  device.SetScissorRect(x0, y0, x1 - x0, y1 - y0);
   // 1. The outlined shapes, each in its colour, into a mask of the same size. The camera's
   // depth comes along so that outlines that are not seen through walls can be hidden.
   if (!mask_) mask_ = std::make_shared<RenderTexture>(target.width(), target.height());
   mask_->Resize(std::max(mask_->width(), target.width()), std::max(mask_->height(), target.height()));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.glFramebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, mask_->glFramebuffer());
-  glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  device.CopyDepth(target.deviceTarget(), mask_->deviceTarget(), x0, y0, x1, y1);
   mask_->Bind();
-  glViewport(vp.x, vp.y, vp.z, vp.w);
+  device.SetViewport(vp.x, vp.y, vp.z, vp.w);
   // The edge search reads up to the outline's width beyond the box: clear that far too, or
   // what an earlier frame or another camera left there shows as a stray rim.
   float widest = 0;
@@ -101,30 +100,27 @@ void OutlinePass::Draw(Renderer& renderer, const Camera& cam, RenderTexture& tar
   const int reach = static_cast<int>(std::ceil(widest)) + 1;
   const int cx0 = std::max(0, x0 - reach), cy0 = std::max(0, y0 - reach);
   const int cx1 = std::min(mask_->width(), x1 + reach), cy1 = std::min(mask_->height(), y1 + reach);
-  glScissor(cx0, cy0, cx1 - cx0, cy1 - cy0);
-  glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glScissor(x0, y0, x1 - x0, y1 - y0);
-  glDepthMask(GL_FALSE);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
+  device.SetScissorRect(cx0, cy0, cx1 - cx0, cy1 - cy0);
+  device.Clear(RenderDevice::kClearColor, Vec4(0));
+  device.SetScissorRect(x0, y0, x1 - x0, y1 - y0);
+  device.SetDepthWrite(false);
+  device.SetCulling(false);
+  device.SetBlend(BlendMode::None);
   maskShader->Use();
   uniforms.Apply(*maskShader);
   for (const Item& it : items) {
-    if (it.outline->throughWalls) glDisable(GL_DEPTH_TEST);
-    else glEnable(GL_DEPTH_TEST);
+    device.SetDepthTest(!it.outline->throughWalls);
     maskShader->SetMat4("vg_Model", it.renderer->gameObject()->transform().localToWorldMatrix());
     maskShader->SetVec4("_OutlineColor", it.outline->color.ToVec4());
     if (it.mesh->Draw()) renderer.CountDraw(static_cast<int>(it.mesh->triangleCount()));
   }
-  glDepthMask(GL_TRUE);
+  device.SetDepthWrite(true);
 
   // 2. Around the mask, over the camera's picture.
   target.Bind();
-  glViewport(vp.x, vp.y, vp.z, vp.w);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  device.SetViewport(vp.x, vp.y, vp.z, vp.w);
+  device.SetDepthTest(false);
+  device.SetBlend(BlendMode::Alpha);
   edgeShader->Use();
   edgeShader->SetFloat("_OutlineWidth", widest);
   // The mask's pixels are the target's (it may be larger); the triangle covers the viewport:
@@ -133,8 +129,8 @@ void OutlinePass::Draw(Renderer& renderer, const Camera& cam, RenderTexture& tar
   edgeShader->SetVec4("_MaskRect", Vec4(static_cast<float>(vp.x) / mw, static_cast<float>(vp.y) / mh,
                                         static_cast<float>(vp.z) / mw, static_cast<float>(vp.w) / mh));
   renderer.Blit(*edgeShader, *mask_);
-  glDisable(GL_BLEND);
-  glDisable(GL_SCISSOR_TEST);
+  device.SetBlend(BlendMode::None);
+  device.SetScissorTest(false);
 }
 
 }  // namespace engine

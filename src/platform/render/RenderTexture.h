@@ -11,7 +11,7 @@ namespace engine {
 
 /// Colour (RGBA8 texture) plus depth and stencil. Reachable by name, so a camera's
 /// "targetTexture" and a material's "texture" in a scene file meet at the same buffer.
-/// For an interface image: `glTexture()` is a GL_TEXTURE_2D to sample; v = 0 is the bottom.
+/// For an interface image: `deviceTexture()` is the colour to sample; v = 0 is the bottom.
 class RenderTexture : public TextureSource {
  public:
   RenderTexture(int width, int height);
@@ -27,23 +27,24 @@ class RenderTexture : public TextureSource {
   static std::shared_ptr<RenderTexture> Find(const std::string& name);
   static void Forget(const std::string& name);
 
-  unsigned glTexture() override;
+  unsigned deviceTexture() override;
   int width() const override { return width_; }
   int height() const override { return height_; }
   void Resize(int width, int height);
 
-  /// Binds it for drawing (creating the GL objects); false without a context.
+  /// Binds it for drawing (creating it on the device) with the viewport over all of it; false
+  /// without a device.
   bool Bind();
-  unsigned glFramebuffer();
+  /// The render device's picture buffer, made on first use; 0 without a device.
+  unsigned deviceTarget();
   /// Reads the colour back (top row first), for tests and tools.
   Image ReadPixels();
 
  private:
-  void Create();
   void ReleaseGpu();
 
   int width_, height_;
-  unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+  unsigned target_ = 0;
   int gpuId_ = 0;
 };
 

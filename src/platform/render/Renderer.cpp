@@ -1,7 +1,5 @@
 #include "platform/render/Renderer.h"
 
-#include <epoxy/gl.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +19,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OutlinePass.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/RenderLog.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/SceneRenderSettings.h"
@@ -80,14 +79,14 @@ Renderer::Renderer()
       return;
     }
   }
-  if (!window_->hasContext()) {
+  if (!window_->renderDevice()) {
     // A window on a device without a drawing context: nothing to draw into.
     window_ = nullptr;
     return;
   }
   window_->MakeCurrent();
-  Gpu::SetAvailable(true);
-  Gpu::SetGles(window_->isGles());
+  device_ = window_->renderDevice();
+  Gpu::SetDevice(device_);
   gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
   active_ = true;
   EnsureScreen();
@@ -112,8 +111,6 @@ Renderer* Renderer::Current() {
 }
 
 void Renderer::ReleaseGpu() {
-  if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
-  emptyVao_ = 0;
   culling_->ReleaseGpu();
   // The context is going: nothing more is drawn with it.
   active_ = false;
@@ -144,9 +141,7 @@ void Renderer::BindScreen() {
 
 void Renderer::DrawFullScreenTriangle() {
   if (!active_) return;
-  if (!emptyVao_) glGenVertexArrays(1, &emptyVao_);
-  glBindVertexArray(emptyVao_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  device_->DrawFullScreenTriangle();
 }
 
 void Renderer::CountDraw(int triangles) {
@@ -201,7 +196,7 @@ void Renderer::RenderFrame() {
   // when its camera draws later in the frame.
   for (Camera* c : cameras) c->target();
 
-  glFrontFace(GL_CW);  // the view mirrors z: counter-clockwise meshes arrive clockwise
+  device_->SetFrontFaceClockwise(true);  // the view mirrors z: counter-clockwise meshes arrive clockwise
   for (Camera* c : cameras) {
     stats_.cameras++;
     RenderCamera(*c);
@@ -210,21 +205,15 @@ void Renderer::RenderFrame() {
   // Overlays: the interface on top of every camera.
   for (auto& o : std::vector<Overlay>(overlays_)) {
     BindScreen();
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    RenderState overlay;
+    overlay.blend = BlendMode::Alpha;
+    device_->SetState(overlay);
     try {
       o.draw(screen_->width(), screen_->height());
     } catch (const std::exception& e) {
       LogRenderErrorOnce(std::string("Renderer: an overlay pass failed: ") + e.what());
     }
   }
-  glBindVertexArray(0);
   last_ = stats_;
 }
 
@@ -286,8 +275,7 @@ void Renderer::DrawList(const std::vector<DrawItem>& items, const ViewUniforms& 
     it.shader->SetMat4("vg_Model", model);
     it.shader->SetMat4("vg_NormalMatrix", it.model ? glm::transpose(glm::inverse(model)) : kIdentity);
     it.material->Apply(*it.shader);
-    if (it.material->twoSided) glDisable(GL_CULL_FACE);
-    else glEnable(GL_CULL_FACE);
+    device_->SetCulling(!it.material->twoSided);
     if (occlusion_) culling_->BeginDraw(it.key);
     if (it.mesh->Draw()) CountDraw(static_cast<int>(it.mesh->triangleCount()));
     if (occlusion_) culling_->EndDraw();
@@ -314,24 +302,23 @@ void Renderer::RenderCamera(Camera& cam) {
     dx = dy = 0;
   }
   drawTarget->Bind();
-  glViewport(dx, dy, vw, vh);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(dx, dy, vw, vh);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glDepthMask(GL_TRUE);
-  glStencilMask(0xFF);
+  device_->SetViewport(dx, dy, vw, vh);
+  device_->SetScissorTest(true);
+  device_->SetScissorRect(dx, dy, vw, vh);
+  device_->SetColorWrite(true);
+  device_->SetDepthWrite(true);
   switch (cam.clearFlags) {
     case CameraClear::Color:
-      glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b, cam.backgroundColor.a);
-      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      device_->Clear(RenderDevice::kClearColor | RenderDevice::kClearDepth | RenderDevice::kClearStencil,
+                     cam.backgroundColor.ToVec4());
       break;
     case CameraClear::DepthOnly:
-      glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+      device_->Clear(RenderDevice::kClearDepth | RenderDevice::kClearStencil, Vec4(0));
       break;
     case CameraClear::Nothing:
       break;
   }
-  glDisable(GL_SCISSOR_TEST);
+  device_->SetScissorTest(false);
 
   ViewUniforms uniforms;
   uniforms.view = cam.viewMatrix();
@@ -351,11 +338,9 @@ void Renderer::RenderCamera(Camera& cam) {
     stats_.occluded += static_cast<int>(before - opaque_.size() - transparent_.size());
   }
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_STENCIL_TEST);
-  glDisable(GL_BLEND);
-  glDepthMask(GL_TRUE);
+  device_->SetDepthTest(true);
+  device_->SetBlend(BlendMode::None);
+  device_->SetDepthWrite(true);
   DrawList(opaque_, uniforms);
   if (occlusion_) {
     // Boxes of hidden things against the finished opaque depth: draws of their own, counted.
@@ -363,12 +348,11 @@ void Renderer::RenderCamera(Camera& cam) {
     stats_.occlusionTests += tests;
     for (int i = 0; i < tests; ++i) CountDraw(12);
   }
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
+  device_->SetBlend(BlendMode::AlphaCoverage);
+  device_->SetDepthWrite(false);
   DrawList(transparent_, uniforms);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
+  device_->SetDepthWrite(true);
+  device_->SetBlend(BlendMode::None);
   if (occlusion_) culling_->EndView();
 
   outlines_->Draw(*this, cam, *drawTarget, glm::ivec4(dx, dy, vw, vh), uniforms);
@@ -378,12 +362,10 @@ void Renderer::RenderCamera(Camera& cam) {
 
 void Renderer::Blit(Shader& shader, TextureSource& source) {
   const int unit = 15;  // above anything a material binds
-  glActiveTexture(GL_TEXTURE0 + unit);
-  glBindTexture(GL_TEXTURE_2D, source.glTexture());
+  device_->BindTexture(unit, source.deviceTexture());
   shader.SetInt("_MainTex", unit);
   shader.SetVec4("vg_TexelSize", Vec4(1.0f / source.width(), 1.0f / source.height(), static_cast<float>(source.width()),
                                       static_cast<float>(source.height())));
-  glActiveTexture(GL_TEXTURE0);
   DrawFullScreenTriangle();
   CountDraw(1);
 }
@@ -414,12 +396,9 @@ bool Renderer::Screenshot(const std::string& path, std::string* error) {
 void Renderer::Present() {
   if (!active_) return;
   window_->MakeCurrent();
-  int w = screen_->width(), h = screen_->height();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_->glFramebuffer());
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, w, h, 0, 0, window_->width(), window_->height(), GL_COLOR_BUFFER_BIT,
-                    w == window_->width() && h == window_->height() ? GL_NEAREST : GL_LINEAR);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  device_->CopyColor(screen_->deviceTarget(), screen_->width(), screen_->height(), 0, window_->width(),
+                     window_->height());
+  device_->BindRenderTarget(0);
   window_->SwapBuffers();
 }
 

@@ -22,6 +22,7 @@ class LightPicker;
 class MeshRenderer;
 class OcclusionCulling;
 class OutlinePass;
+class RenderDevice;
 class RenderTexture;
 class Scene;
 class Shader;
@@ -141,7 +142,7 @@ class Renderer : public EngineModule {
   const Scene* settingsScene_ = nullptr;
   uint64_t settingsRevision_ = 0;
   std::vector<DrawItem> opaque_, transparent_;
-  unsigned emptyVao_ = 0;
+  RenderDevice* device_ = nullptr;  // the window's, while active
   int gpuId_ = 0;
   uint64_t viewId_ = 0;
   Stats stats_, last_;

@@ -1,7 +1,8 @@
 #include "platform/render/SdlWindowDevice.h"
 
+#include "platform/render/GlRenderDevice.h"
+
 #include <SDL2/SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cctype>
@@ -32,6 +33,7 @@ bool SdlWindowDevice::Open(const WindowDeviceOptions& options, std::string* erro
   }
   videoInit_ = true;
   SDL_GL_ResetAttributes();
+  gles_ = options.gles;
   if (options.gles) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -200,8 +202,12 @@ bool SdlWindowDevice::IsKeyName(const std::string& name) const {
 std::string SdlWindowDevice::description() const {
   if (!context_) return "no window";
   const char* driver = SDL_GetCurrentVideoDriver();
-  return std::string(driver ? driver : "?") + ", " + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
-         reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return driver ? driver : "?";
+}
+
+std::unique_ptr<RenderDevice> SdlWindowDevice::CreateRenderDevice() {
+  if (!context_) return nullptr;
+  return std::make_unique<GlRenderDevice>(gles_);
 }
 
 }  // namespace engine

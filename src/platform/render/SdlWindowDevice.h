@@ -26,6 +26,7 @@ class SdlWindowDevice final : public WindowDevice {
   void Close() override;
   bool isOpen() const override { return window_ != nullptr; }
   bool hasContext() const override { return context_ != nullptr; }
+  std::unique_ptr<RenderDevice> CreateRenderDevice() override;
   void DrawableSize(int* width, int* height) const override;
   void SetSize(int width, int height, int* newWidth, int* newHeight) override;
   bool SetFullscreen(bool fullscreen, std::string* error) override;
@@ -47,6 +48,7 @@ class SdlWindowDevice final : public WindowDevice {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool gles_ = false;
   bool videoInit_ = false;
   struct Handler {
     int id;

@@ -1,8 +1,5 @@
 #include "platform/render/Shader.h"
 
-#include <epoxy/gl.h>
-
-#include <glm/gtc/type_ptr.hpp>
 #include <map>
 #include <set>
 #include <sstream>
@@ -11,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 namespace {
@@ -57,25 +55,6 @@ const char* kErrorFragment = R"(#version 330 core
 out vec4 o_Color;
 void main() { o_Color = vec4(1.0, 0.0, 1.0, 1.0); }
 )";
-
-unsigned CompileStage(GLenum stage, const std::string& src, const std::string& where, std::string& log) {
-  GLuint s = glCreateShader(stage);
-  const char* p = src.c_str();
-  glShaderSource(s, 1, &p, nullptr);
-  glCompileShader(s);
-  GLint ok = 0;
-  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    GLint len = 0;
-    glGetShaderiv(s, GL_INFO_LOG_LENGTH, &len);
-    std::string info(static_cast<size_t>(std::max(len, 1)), '\0');
-    glGetShaderInfoLog(s, len, nullptr, info.data());
-    log += where + ": " + info;
-    glDeleteShader(s);
-    return 0;
-  }
-  return s;
-}
 
 }  // namespace
 
@@ -141,34 +120,12 @@ std::string Shader::Prepare(const std::string& source, bool gles, const std::str
 
 bool Shader::Compile() {
   if (program_) return true;
-  if (failed_ || !Gpu::Available()) return false;
+  RenderDevice* device = Gpu::Device();
+  if (failed_ || !device) return false;
   std::string log;
-  bool gles = Gpu::IsGles();
-  GLuint vs = CompileStage(GL_VERTEX_SHADER, Prepare(vertexSource_, gles, name_ + ".vert"), name_ + ".vert", log);
-  GLuint fs = CompileStage(GL_FRAGMENT_SHADER, Prepare(fragmentSource_, gles, name_ + ".frag"), name_ + ".frag", log);
-  if (vs && fs) {
-    GLuint p = glCreateProgram();
-    glAttachShader(p, vs);
-    glAttachShader(p, fs);
-    glBindAttribLocation(p, 0, "a_Position");
-    glBindAttribLocation(p, 1, "a_Normal");
-    glBindAttribLocation(p, 2, "a_TexCoord");
-    glLinkProgram(p);
-    GLint ok = 0;
-    glGetProgramiv(p, GL_LINK_STATUS, &ok);
-    if (ok) {
-      program_ = p;
-    } else {
-      GLint len = 0;
-      glGetProgramiv(p, GL_INFO_LOG_LENGTH, &len);
-      std::string info(static_cast<size_t>(std::max(len, 1)), '\0');
-      glGetProgramInfoLog(p, len, nullptr, info.data());
-      log += "link: " + info;
-      glDeleteProgram(p);
-    }
-  }
-  if (vs) glDeleteShader(vs);
-  if (fs) glDeleteShader(fs);
+  const bool gles = device->isGles();
+  program_ = device->CreateProgram(Prepare(vertexSource_, gles, name_ + ".vert"),
+                                   Prepare(fragmentSource_, gles, name_ + ".frag"), name_, &log);
   if (!program_) {
     failed_ = true;
     Log::Error("Shader: '" + name_ + "' does not compile" + (gles ? " for OpenGL ES" : "") + ": " + log);
@@ -180,7 +137,7 @@ bool Shader::Compile() {
 
 bool Shader::Use() {
   if (!Compile()) return false;
-  glUseProgram(program_);
+  Gpu::Device()->UseProgram(program_);
   return true;
 }
 
@@ -188,28 +145,25 @@ int Shader::Location(const std::string& uniform) {
   if (!program_) return -1;
   auto it = locations_.find(uniform);
   if (it != locations_.end()) return it->second;
-  int loc = glGetUniformLocation(program_, uniform.c_str());
+  int loc = Gpu::Device()->UniformLocation(program_, uniform);
   locations_.emplace(uniform, loc);
   return loc;
 }
 
-void Shader::SetInt(const std::string& u, int v) {
-  if (int l = Location(u); l >= 0) glUniform1i(l, v);
+template <typename T>
+void Shader::Set(const std::string& uniform, const T& value) {
+  if (int l = Location(uniform); l >= 0) Gpu::Device()->SetUniform(l, value);
 }
-void Shader::SetFloat(const std::string& u, float v) {
-  if (int l = Location(u); l >= 0) glUniform1f(l, v);
-}
-void Shader::SetVec2(const std::string& u, const Vec2& v) {
-  if (int l = Location(u); l >= 0) glUniform2f(l, v.x, v.y);
-}
-void Shader::SetVec3(const std::string& u, const Vec3& v) {
-  if (int l = Location(u); l >= 0) glUniform3f(l, v.x, v.y, v.z);
-}
-void Shader::SetVec4(const std::string& u, const Vec4& v) {
-  if (int l = Location(u); l >= 0) glUniform4f(l, v.x, v.y, v.z, v.w);
-}
-void Shader::SetMat4(const std::string& u, const Mat4& m) {
-  if (int l = Location(u); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, glm::value_ptr(m));
+
+void Shader::SetInt(const std::string& u, int v) { Set(u, v); }
+void Shader::SetFloat(const std::string& u, float v) { Set(u, v); }
+void Shader::SetVec2(const std::string& u, const Vec2& v) { Set(u, v); }
+void Shader::SetVec3(const std::string& u, const Vec3& v) { Set(u, v); }
+void Shader::SetVec4(const std::string& u, const Vec4& v) { Set(u, v); }
+void Shader::SetMat4(const std::string& u, const Mat4& m) { Set(u, m); }
+
+void Shader::SetVec4Array(const std::string& u, const Vec4* values, int count) {
+  if (int l = Location(u); l >= 0 && count > 0) Gpu::Device()->SetUniformArray(l, values, count);
 }
 
 void Shader::BeginMaterialValues() {
@@ -239,7 +193,9 @@ void Shader::EndMaterialValues() {
 }
 
 void Shader::ReleaseGpu() {
-  if (program_) glDeleteProgram(program_);
+  if (program_) {
+    if (RenderDevice* device = Gpu::Device()) device->DestroyProgram(program_);
+  }
   program_ = 0;
   failed_ = false;
   locations_.clear();

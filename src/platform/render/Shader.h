@@ -41,7 +41,6 @@ class Shader {
   bool failed() const { return failed_; }
   /// Makes it the current program; false when it cannot be used.
   bool Use();
-  unsigned glProgram() const { return program_; }
 
   /// Location of a uniform, -1 when the program has none by that name (cached).
   int Location(const std::string& uniform);
@@ -51,6 +50,8 @@ class Shader {
   void SetVec3(const std::string& uniform, const Vec3& v);
   void SetVec4(const std::string& uniform, const Vec4& v);
   void SetMat4(const std::string& uniform, const Mat4& m);
+  /// Sets the first `count` entries of an array of vec4 (lights).
+  void SetVec4Array(const std::string& uniform, const Vec4* values, int count);
 
   /// The values a material names (a gloss, an emission colour) stay in the program until set
   /// again. A material sets its own between these two calls; the end puts the ones the material
@@ -72,6 +73,8 @@ class Shader {
   static std::string Prepare(const std::string& source, bool gles, const std::string& where);
 
  private:
+  template <typename T>
+  void Set(const std::string& uniform, const T& value);
   void ReleaseGpu();
 
   std::string name_, vertexSource_, fragmentSource_;

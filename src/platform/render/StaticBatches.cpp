@@ -152,11 +152,21 @@ void StaticBatches::Merge(Batch& batch) {
   if (batch.members.empty()) return;
   std::vector<Vertex> vertices;
   std::vector<uint32_t> indices;
+  size_t vertexCount = 0, indexCount = 0;
+  for (const Member& m : batch.members) {
+    vertexCount += m.mesh->vertices().size();
+    indexCount += m.mesh->indices().size();
+  }
+  // Exactly as large as the batch: grown by doubling they held up to twice its size.
+  vertices.reserve(vertexCount);
+  indices.reserve(indexCount);
   Bounds box{Vec3(1e30f), Vec3(-1e30f)};
   for (const Member& m : batch.members)
     Append(*m.mesh, m.renderer->gameObject()->transform().localToWorldMatrix(), vertices, indices, box);
   batch.bounds = box;
   batch.mesh = std::make_shared<Mesh>(std::move(vertices), std::move(indices));
+  // Only the renderer draws a batch, and only on its one context: the device's copy is enough.
+  batch.mesh->KeepOnlyOnDevice();
 }
 
 void StaticBatches::Remove(Batch& batch, size_t member) {

@@ -1,7 +1,5 @@
 #include "platform/render/Texture.h"
 
-#include <epoxy/gl.h>
-
 #include <map>
 #include <set>
 
@@ -9,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 namespace {
@@ -25,6 +24,8 @@ AssetCache<bool>& Missing() {
 
 Texture::Texture(Image image, Filter filter, Wrap wrap) : image_(std::move(image)), filter_(filter), wrap_(wrap) {
   if (image_.empty()) image_ = Image(1, 1, Color(1, 0, 1, 1));  // a visible mark for a bad picture
+  width_ = image_.width;
+  height_ = image_.height;
   gpuId_ = Gpu::Register([this] { ReleaseGpu(); });
 }
 
@@ -49,8 +50,12 @@ std::shared_ptr<Texture> Texture::Find(const std::string& name) {
   // An unreadable picture is remembered as null, so a material or a sprite asking each frame
   // neither reads the file again nor logs it again.
   return Cache().GetOrLoad(name, [&]() -> std::shared_ptr<Texture> {
-    Image img = Image::LoadFile(Resources::Path(rel).string());
-    return img.empty() ? nullptr : std::make_shared<Texture>(std::move(img));
+    const std::string path = Resources::Path(rel).string();
+    Image img = Image::LoadFile(path);
+    if (img.empty()) return nullptr;
+    auto texture = std::make_shared<Texture>(std::move(img));
+    texture->SetSourceFile(path);
+    return texture;
   });
 }
 
@@ -77,35 +82,45 @@ std::shared_ptr<Texture> Texture::Checker() {
 
 void Texture::SetImage(Image image) {
   image_ = image.empty() ? Image(1, 1, Color(1, 0, 1, 1)) : std::move(image);
+  width_ = image_.width;
+  height_ = image_.height;
+  file_.clear();
   dirty_ = true;
 }
 
-unsigned Texture::glTexture() {
-  if (!Gpu::Available()) return 0;
-  if (!tex_) glGenTextures(1, &tex_);
-  if (dirty_) {
-    glBindTexture(GL_TEXTURE_2D, tex_);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    Image upright = image_;  // GL's first row is the bottom one
-    upright.FlipVertically();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image_.width, image_.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 upright.pixels.data());
-    bool mips = filter_ == Filter::Linear && image_.width > 1 && image_.height > 1;
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
-    GLint minF = filter_ == Filter::Nearest ? GL_NEAREST : (mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    GLint magF = filter_ == Filter::Nearest ? GL_NEAREST : GL_LINEAR;
-    GLint wrap = wrap_ == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minF);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magF);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+void Texture::SetSourceFile(std::string path) { file_ = std::move(path); }
+
+unsigned Texture::deviceTexture() {
+  RenderDevice* device = Gpu::Device();
+  if (!device) return 0;
+  if (dirty_ || !tex_) {
+    if (tex_) device->DestroyTexture(tex_);
+    if (image_.empty() && !file_.empty()) {
+      image_ = Image::LoadFile(file_);
+      // The file changed or went since it was first read: the size the renderer knows stays.
+      if (image_.width != width_ || image_.height != height_) {
+        Log::Error("Texture: " + file_ + " is not the picture it was when first read");
+        image_ = Image(width_, height_, Color(1, 0, 1, 1));
+      }
+    }
+    TextureDescription d;
+    d.width = image_.width;
+    d.height = image_.height;
+    d.pixels = image_.pixels.data();
+    d.linear = filter_ == Filter::Linear;
+    d.repeat = wrap_ == Wrap::Repeat;
+    d.mipmaps = true;
+    tex_ = device->CreateTexture(d);
     dirty_ = false;
+    if (!file_.empty()) image_ = Image();
   }
   return tex_;
 }
 
 void Texture::ReleaseGpu() {
-  if (tex_) glDeleteTextures(1, &tex_);
+  if (tex_) {
+    if (RenderDevice* device = Gpu::Device()) device->DestroyTexture(tex_);
+  }
   tex_ = 0;
   dirty_ = true;
 }

@@ -30,18 +30,24 @@ class Texture : public TextureSource {
   /// fault shows on screen.
   static std::shared_ptr<Texture> Checker();
 
+  /// The pixels; empty for a picture read from a file once it is on the device (below).
   const Image& image() const { return image_; }
   /// Replaces the pixels; the GPU copy is refreshed on next use.
   void SetImage(Image image);
+  /// The pixels came from this file: once uploaded they are let go of, and read from the file
+  /// again when a new context needs them, so a picture is not kept twice.
+  void SetSourceFile(std::string path);
 
-  unsigned glTexture() override;
-  int width() const override { return image_.width; }
-  int height() const override { return image_.height; }
+  unsigned deviceTexture() override;
+  int width() const override { return width_; }
+  int height() const override { return height_; }
 
  private:
   void ReleaseGpu();
 
   Image image_;
+  std::string file_;
+  int width_ = 1, height_ = 1;
   Filter filter_;
   Wrap wrap_;
   unsigned tex_ = 0;

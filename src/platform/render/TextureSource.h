@@ -7,12 +7,12 @@ namespace engine {
 class TextureSource {
  public:
   virtual ~TextureSource() = default;
-  /// The GL texture name (GL_TEXTURE_2D, RGBA), uploaded or created on first use; 0 when no
-  /// GL context is available (headless runs).
-  virtual unsigned glTexture() = 0;
+  /// The render device's texture (RGBA), uploaded or created on first use; 0 when there is no
+  /// device (headless runs).
+  virtual unsigned deviceTexture() = 0;
   virtual int width() const = 0;
   virtual int height() const = 0;
-  // Both kinds follow GL's convention: texture coordinate v = 0 is the bottom row of the
+  // Both kinds follow one convention: texture coordinate v = 0 is the bottom row of the
   // picture (files are turned over on upload), so a buffer and a file map the same way up.
 };
 

@@ -1,7 +1,5 @@
 #include "platform/render/ViewUniforms.h"
 
-#include <epoxy/gl.h>
-
 #include <cmath>
 
 #include "platform/core/Time.h"
@@ -21,9 +19,9 @@ void ViewUniforms::Apply(Shader& sh) const {
   sh.SetVec3("vg_Ambient", s.ambient);
   sh.SetInt("vg_LightCount", lights->count);
   if (lights->count > 0) {
-    if (int l = sh.Location("vg_LightPosition"); l >= 0) glUniform4fv(l, lights->count, &lights->position[0].x);
-    if (int l = sh.Location("vg_LightDirection"); l >= 0) glUniform4fv(l, lights->count, &lights->direction[0].x);
-    if (int l = sh.Location("vg_LightColor"); l >= 0) glUniform4fv(l, lights->count, &lights->color[0].x);
+    sh.SetVec4Array("vg_LightPosition", lights->position, lights->count);
+    sh.SetVec4Array("vg_LightDirection", lights->direction, lights->count);
+    sh.SetVec4Array("vg_LightColor", lights->color, lights->count);
   }
   sh.SetVec4("vg_FogColor", Vec4(s.fogColor, 1.0f));
   sh.SetVec4("vg_FogParams", Vec4(static_cast<float>(s.fogMode), s.fogStart, s.fogEnd, s.fogDensity));

@@ -33,22 +33,28 @@ bool Window::Open(const Options& options) {
   }
   lastError_.clear();
   gles_ = options.gles;
+  if (device_->hasContext()) {
+    device_->MakeCurrent();
+    renderDevice_ = device_->CreateRenderDevice();
+  }
   fullscreen_ = options.fullscreen;
   paused_ = false;
   closeRequested_ = false;
   RefreshSize();
   lastFrame_ = std::chrono::steady_clock::now();
-  Log::Info("Window: " + std::to_string(width_) + "x" + std::to_string(height_) + " on " + device_->description());
+  Log::Info("Window: " + std::to_string(width_) + "x" + std::to_string(height_) + " on " + device_->description() +
+            (renderDevice_ ? ", " + renderDevice_->description() : std::string()));
   return true;
 }
 
 void Window::Close() {
   if (!device_) return;
-  if (device_->hasContext()) {
+  if (renderDevice_) {
     // Everything uploaded to this context goes with it; later contexts upload again.
     device_->MakeCurrent();
     Gpu::ReleaseAll();
-    Gpu::SetAvailable(false);
+    if (Gpu::Device() == renderDevice_.get()) Gpu::SetDevice(nullptr);
+    renderDevice_.reset();
   }
   device_->Close();
   width_ = height_ = 0;

@@ -36,7 +36,9 @@ class Window : public EngineModule, private WindowEventSink {
   void Close();
   bool isOpen() const { return device_ && device_->isOpen(); }
   /// True when the renderer can draw into it (a device without a context cannot).
-  bool hasContext() const { return device_ && device_->hasContext(); }
+  bool hasContext() const { return renderDevice_ != nullptr; }
+  /// The rendering backend on the window's context, while it is open; null without one.
+  RenderDevice* renderDevice() const { return renderDevice_.get(); }
   bool isGles() const { return gles_; }
   const std::string& lastError() const { return lastError_; }
 
@@ -83,6 +85,7 @@ class Window : public EngineModule, private WindowEventSink {
   void RefreshSize();
 
   std::unique_ptr<WindowDevice> device_;
+  std::unique_ptr<RenderDevice> renderDevice_;
   std::string lastError_;
   bool gles_ = false;
   bool fullscreen_ = false;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/input/DevicePointer.h"
+#include "platform/render/RenderDevice.h"
 
 namespace engine {
 
@@ -53,8 +54,11 @@ class WindowDevice {
   virtual bool Open(const WindowDeviceOptions& options, std::string* error) = 0;
   virtual void Close() = 0;
   virtual bool isOpen() const = 0;
-  /// True when the surface has an OpenGL (ES) context that the renderer can draw with.
+  /// True when the surface has a drawing context that the renderer can draw with.
   virtual bool hasContext() const = 0;
+  /// The rendering backend on the context just opened (called once per Open, with the context
+  /// current); null without a context.
+  virtual std::unique_ptr<RenderDevice> CreateRenderDevice() = 0;
   /// The drawing surface's size in pixels.
   virtual void DrawableSize(int* width, int* height) const = 0;
   /// Asks for a new size (out of full screen) and gives the size the surface has after it.
@@ -67,7 +71,7 @@ class WindowDevice {
   virtual void Pump(WindowEventSink& sink) = 0;
   /// Whether `name` names a key this device can report (names as OnKey gives them).
   virtual bool IsKeyName(const std::string& name) const = 0;
-  /// What it runs on, for the log ("offscreen, llvmpipe, 3.3 Mesa").
+  /// What it runs on, for the log ("offscreen"; the window adds the render device's words).
   virtual std::string description() const = 0;
 };
 

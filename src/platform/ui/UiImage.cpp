@@ -59,14 +59,14 @@ void UiImage::SetSprite(std::string name) {
 void UiImage::Populate(UiMesh& mesh, const UiDrawContext& ctx) const {
   // Names are looked up every frame: a picture buffer may be made or replaced at any time.
   RegisterBuiltinSprites();
-  unsigned gl = 0;
-  if (source_) gl = source_->glTexture();
+  unsigned texture = 0;
+  if (source_) texture = source_->deviceTexture();
   else if (!renderTexture.empty()) {
-    if (auto rt = RenderTexture::Find(renderTexture)) gl = rt->glTexture();
+    if (auto rt = RenderTexture::Find(renderTexture)) texture = rt->deviceTexture();
   } else if (!sprite.empty()) {
-    if (auto t = Texture::Find(sprite)) gl = t->glTexture();
+    if (auto t = Texture::Find(sprite)) texture = t->deviceTexture();
   }
-  UiTexture tex = gl ? UiTexture::External(gl) : UiTexture::White();
+  UiTexture tex = texture ? UiTexture::External(texture) : UiTexture::White();
   BuildGeometry(mesh, tex, ctx.screenRect, Tint(ctx), fillMethod, fillAmount, fillOrigin, fillClockwise);
 }
 

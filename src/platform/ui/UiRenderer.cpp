@@ -1,12 +1,11 @@
 #include "platform/ui/UiRenderer.h"
 
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <string>
 
 #include "platform/core/Log.h"
 #include "platform/render/Gpu.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Shader.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiMesh.h"
@@ -42,22 +41,15 @@ void main() {
 }
 )";
 
-unsigned MakeTexture(int w, int h, GLenum internal, GLenum format, const void* pixels, bool mipmaps) {
-  GLuint t = 0;
-  glGenTextures(1, &t);
-  glBindTexture(GL_TEXTURE_2D, t);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), w, h, 0, format, GL_UNSIGNED_BYTE, pixels);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-  } else {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  }
-  return t;
+unsigned MakeTexture(RenderDevice& device, int w, int h, TextureFormat format, const uint8_t* pixels) {
+  TextureDescription d;
+  d.width = w;
+  d.height = h;
+  d.format = format;
+  d.pixels = pixels;
+  d.bottomAtZero = false;  // the interface lays its pictures out with y down
+  d.repeat = false;
+  return device.CreateTexture(d);
 }
 
 }  // namespace
@@ -74,20 +66,13 @@ void UiRenderer::Create() {
   modeLoc_ = shader_->Location("uMode");
   texLoc_ = shader_->Location("uTex");
 
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, color)));
-  glBindVertexArray(0);
-
-  const unsigned char white[4] = {255, 255, 255, 255};
-  white_ = MakeTexture(1, 1, GL_RGBA8, GL_RGBA, white, false);
+  RenderDevice& device = *Gpu::Device();
+  VertexLayout layout;
+  layout.stride = sizeof(UiVertex);
+  layout.attributes = {{0, 2, offsetof(UiVertex, position)}, {1, 2, offsetof(UiVertex, uv)}, {2, 4, offsetof(UiVertex, color)}};
+  array_ = device.CreateVertexArray(layout);
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = MakeTexture(device, 1, 1, TextureFormat::Rgba8, white);
 }
 
 UiRenderer::~UiRenderer() {
@@ -97,48 +82,43 @@ UiRenderer::~UiRenderer() {
 
 void UiRenderer::ReleaseGpu() {
   shader_.reset();
-  if (vbo_) glDeleteBuffers(1, &vbo_);
-  if (vao_) glDeleteVertexArrays(1, &vao_);
-  if (white_) glDeleteTextures(1, &white_);
-  for (auto& [atlas, t] : atlases_) glDeleteTextures(1, &t.name);
+  if (RenderDevice* device = Gpu::Device()) {
+    if (array_) device->DestroyVertexArray(array_);
+    if (white_) device->DestroyTexture(white_);
+    for (auto& [atlas, t] : atlases_) device->DestroyTexture(t.name);
+  }
   atlases_.clear();
-  vbo_ = vao_ = white_ = 0;
+  array_ = white_ = 0;
 }
 
 unsigned UiRenderer::FontTexture(const FontAtlas* atlas) {
   AtlasTexture& t = atlases_[atlas];
   if (t.name && t.revision == atlas->revision) return t.name;
-  if (t.name) glDeleteTextures(1, &t.name);
-  t.name = MakeTexture(atlas->width, atlas->height, GL_R8, GL_RED, atlas->coverage.data(), false);
+  RenderDevice& device = *Gpu::Device();
+  if (t.name) device.DestroyTexture(t.name);
+  t.name = MakeTexture(device, atlas->width, atlas->height, TextureFormat::R8, atlas->coverage.data());
   t.revision = atlas->revision;
   return t.name;
 }
 
 void UiRenderer::Draw(const UiMesh& mesh, const Vec2& screen) {
   drawCalls_ = 0;
-  if (mesh.vertices().empty() || !Gpu::Available()) return;
-  if (!vao_) Create();
+  RenderDevice* device = Gpu::Device();
+  if (mesh.vertices().empty() || !device) return;
+  if (!array_) Create();
   if (!shader_ || shader_->failed()) return;
-  GLboolean depth = glIsEnabled(GL_DEPTH_TEST), cull = glIsEnabled(GL_CULL_FACE), blend = glIsEnabled(GL_BLEND),
-            scissor = glIsEnabled(GL_SCISSOR_TEST);
-  GLboolean depthMask = GL_TRUE;
-  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
+  const RenderState kept = device->state();
+  RenderState ui = kept;
+  ui.depthTest = ui.culling = ui.scissorTest = false;
+  ui.depthWrite = false;
+  ui.blend = BlendMode::AlphaCoverage;
+  device->SetState(ui);
+  device->SetViewport(0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y));
 
   shader_->Use();
-  glUniform2f(screenLoc_, screen.x, screen.y);
-  glUniform1i(texLoc_, 0);
-  glActiveTexture(GL_TEXTURE0);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices().size() * sizeof(UiVertex)),
-               mesh.vertices().data(), GL_STREAM_DRAW);
+  device->SetUniform(screenLoc_, screen);
+  device->SetUniform(texLoc_, 0);
+  device->UploadVertices(array_, mesh.vertices().data(), mesh.vertices().size() * sizeof(UiVertex), true);
   for (const UiBatch& b : mesh.batches()) {
     int mode = 0;
     unsigned tex = white_;
@@ -147,19 +127,14 @@ void UiRenderer::Draw(const UiMesh& mesh, const Vec2& screen) {
       case UiTexture::Kind::Font: tex = FontTexture(b.texture.atlas), mode = 1; break;
       case UiTexture::Kind::External: tex = b.texture.external ? b.texture.external : white_; break;
     }
-    glUniform1i(modeLoc_, mode);
-    glBindTexture(GL_TEXTURE_2D, tex);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+    device->SetUniform(modeLoc_, mode);
+    device->BindTexture(0, tex);
+    device->DrawVertices(array_, b.first, b.count);
     ++drawCalls_;
     if (onDraw_) onDraw_(static_cast<int>(b.count / 3));
   }
-  glBindVertexArray(0);
-  glUseProgram(0);
-  glDepthMask(depthMask);
-  if (depth) glEnable(GL_DEPTH_TEST);
-  if (cull) glEnable(GL_CULL_FACE);
-  if (!blend) glDisable(GL_BLEND);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
+  device->UseProgram(0);
+  device->SetState(kept);
 }
 
 }  // namespace engine

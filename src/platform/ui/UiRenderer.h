@@ -1,4 +1,4 @@
-// Draws the interface's triangles with OpenGL: one small 2D pipeline, GLES 3.0-compatible.
+// Draws the interface's triangles through the render device: one small 2D pipeline.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +15,7 @@ class Shader;
 class FontAtlas;
 class UiMesh;
 
-/// Makes its GL objects on the first draw with a context and drops them when the renderer's
+/// Makes its device objects on the first draw with a context and drops them when the renderer's
 /// context ends (they are made again with the next one).
 class UiRenderer {
  public:
@@ -36,8 +36,7 @@ class UiRenderer {
   unsigned FontTexture(const FontAtlas* atlas);
 
   std::unique_ptr<Shader> shader_;  // the engine's shader class compiles it for GL or GLES
-  unsigned vao_ = 0;
-  unsigned vbo_ = 0;
+  unsigned array_ = 0;  // on the render device
   unsigned white_ = 0;
   int screenLoc_ = -1;
   int modeLoc_ = -1;
