@@ -502,6 +502,27 @@ void Lampara(MeshBuilder& b, MeshBuilder& shade) {
   shade.Frustum({0, 1.28, 0}, 0.2, 0.12, 0.32, 24, false, true);
 }
 
+// ---------------------------------------------------------------- the creatures' parts
+
+void OrejaGato(MeshBuilder& b, MeshBuilder&) {
+  // A four-sided point, flattened front to back, its base sunk into the head.
+  b.Frustum({0, 0, 0}, 0.02, 0.0015, 0.045, 4, true);
+  b.Fit({-0.02, 0, -0.008}, {0.02, 0.045, 0.008});
+}
+
+void AlaMurcielago(MeshBuilder& b, MeshBuilder&) {
+  // The membrane from the shoulder (the origin) out along +x, its leading edge at +z and the
+  // trailing edge scalloped between the finger tips; the arm bone along the leading edge.
+  const Outline membrana{{0.0, 0.03},   {0.0, -0.09},  {0.06, -0.12}, {0.11, -0.15}, {0.16, -0.11},
+                         {0.21, -0.13}, {0.25, -0.07}, {0.30, -0.02}, {0.14, 0.05}};
+  b.Push(Placement::Turn({0, 0, 0}, kX, 90));
+  b.Extrude(membrana, -0.002, 0.002, kX);
+  b.Pop();
+  b.Box({0.07, 0, 0.04}, {0.14, 0.008, 0.008}, kX);
+  b.Box({0.22, 0, 0.015}, {0.16, 0.006, 0.006}, kX);
+  b.Fit({0, 0, -0.1}, {0.3, 0.008, 0.1});
+}
+
 }  // namespace
 
 const std::vector<PropRecipe>& Recipes() {
@@ -518,6 +539,7 @@ const std::vector<PropRecipe>& Recipes() {
       {"cajon", Cajon},           {"caja_fuerte", CajaFuerte},
       {"espejo", Espejo},         {"cofre", Cofre},
       {"lampara", Lampara},
+      {"oreja_gato", OrejaGato},  {"ala_murcielago", AlaMurcielago},
   };
   return recipes;
 }

@@ -21,6 +21,7 @@
 #include "Sounds.h"
 #include "MenuSounds.h"
 #include "PuzzleSounds.h"
+#include "CreatureSounds.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -28,7 +29,7 @@ using namespace soundgen;
 namespace {
 
 // Bumped whenever a sound changes, so builds regenerate.
-constexpr int kVersion = 2;
+constexpr int kVersion = 3;
 
 #ifdef SOUNDGEN_HAVE_VORBIS
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
@@ -182,6 +183,16 @@ std::vector<Clip> Catalogue() {
     for (size_t i = 0; i < m.size(); ++i) m[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
     return m;
   });
+  // The cats and the bats.
+  mono("ronroneo", [] { return Purr(1201, 4.4f); });
+  mono("maullido", [] { return Meow(1202, 0.75f, 620); });
+  mono("maullido_2", [] { return Meow(1203, 1.0f, 520); });
+  mono("gato_atacar", [] { return CatAttack(1204); });
+  mono("razgunada", [] { return Scratching(1205); });
+  mono("gato_muere", [] { return CatDeath(1206); });
+  for (int i = 1; i <= 3; ++i)
+    mono("murcielago_chillido_" + std::to_string(i), [i] { return BatScreech(1210 + i, 3 + i, 8200.0f - 600 * i); });
+  mono("murcielago_aleteo", [] { return WingBeats(1220, 2.0f, 9.0f); });
   return c;
 }
 

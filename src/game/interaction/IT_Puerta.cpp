@@ -208,11 +208,14 @@ void IT_Puerta::Tocada(engine::GameObject& otro) {
   if (otro.tag == ES_Tags::Enemigo && interaccionaConEnemigo) {
     if (EN_Enemigo* e = enemigo.Get()) e->Informar_AbrirPuerta(this);
   } else if (otro.tag == ES_Tags::Gato) {
-    for (engine::Component* c : otro.Components())
-      if (auto* gato = dynamic_cast<IN_IAbrirPuerta*>(c)) {
-        gato->AbrirPuerta(this);
-        break;
-      }
+    // The volume that touched the door may be a part of the creature, below the object that
+    // carries its behaviour.
+    for (engine::Transform* t = &otro.transform(); t; t = t->parent())
+      for (engine::Component* c : t->gameObject()->Components())
+        if (auto* gato = dynamic_cast<IN_IAbrirPuerta*>(c)) {
+          gato->AbrirPuerta(this);
+          return;
+        }
   }
 }
 
