@@ -1,6 +1,7 @@
 // The game scene's cost: a headless frame with the game's components, physics and navigation
-// running, and the same frame at Extremo with the doll chasing the player it sees; loading the scene with its navigation bake in the cache; rendered 1280x720 frames from
-// five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
+// running, the same frame at Extremo with the doll chasing the player it sees, and at Extremo
+// with both cats, both bats and the doll on the move; loading the scene with its navigation bake
+// in the cache; rendered 1280x720 frames from five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
 // frames per second and draw calls, with occlusion culling on (second argument 1) and off (0);
 // and the process's peak memory after each.
 #include <benchmark/benchmark.h>
@@ -12,10 +13,15 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/core/ES_EstadoJuego.h"
+#include "game/creatures/Follower.h"
+#include "game/creatures/GT_Gato.h"
+#include "game/creatures/Murcielago.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/player/JG_Jugador.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -138,6 +144,55 @@ void BM_GameSceneHeadlessFrameDollChasing(benchmark::State& state) {
   state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(BM_GameSceneHeadlessFrameDollChasing)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The night at Extremo with everything that moves in it: both cats on their rounds, the bat of the
+// grounds flying its circuit, the wandering bat awake and the doll patrolling, the player hidden
+// in a corner so that nothing ends the night. `catsWalking` and `batsFlying` are the shares of
+// frames in which they were on the move.
+void BM_GameSceneHeadlessFrameCreatures(benchmark::State& state) {
+  std::string error;
+  auto engine = MakeEngine(false, &error);
+  if (!engine || !engine->scenes().LoadScene("EscenaJuego", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  ES_EstadoJuego::AsegurarEstadoJuego();
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
+  engine->StepFrames(4 * 60);
+  EN_Enemigo* doll = engine->scenes().FindObjectOfType<EN_Enemigo>();
+  JG_Jugador* player = doll ? doll->jugador.Get() : nullptr;
+  std::vector<GT_Gato*> cats = engine->scenes().FindObjectsOfType<GT_Gato>();
+  Follower* follower = engine->scenes().FindObjectOfType<Follower>();
+  Murcielago* wanderer = engine->scenes().FindObjectOfType<Murcielago>();
+  if (!player || cats.size() != 2 || !follower || !wanderer) {
+    state.SkipWithError("the game scene lacks its doll, player, two cats or two bats at Extremo");
+    return;
+  }
+  player->Escondido = true;
+  follower->detenerMurci = false;
+  follower->SetEnabled(true);
+  wanderer->murciDespierto = true;
+  if (Animator* a = wanderer->animator.Get()) a->SetEnabled(true);
+  engine->StepFrames(60);
+  long frames = 0, walking = 0, flying = 0;
+  std::vector<Vec3> before;
+  for (auto _ : state) {
+    before.clear();
+    for (GT_Gato* c : cats) before.push_back(c->transform().position());
+    before.push_back(follower->transform().position());
+    before.push_back(wanderer->transform().position());
+    engine->Step(1.0f / 60.0f);
+    ++frames;
+    walking += glm::distance(cats[0]->transform().position(), before[0]) > 1e-4f &&
+               glm::distance(cats[1]->transform().position(), before[1]) > 1e-4f;
+    flying += glm::distance(follower->transform().position(), before[2]) > 1e-4f &&
+              glm::distance(wanderer->transform().position(), before[3]) > 1e-4f;
+  }
+  state.counters["catsWalking"] = static_cast<double>(walking) / std::max(1L, frames);
+  state.counters["batsFlying"] = static_cast<double>(flying) / std::max(1L, frames);
+  state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(BM_GameSceneHeadlessFrameCreatures)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 // Loading the scene again and again: the navigation bake comes from the cache written by the
 // first load (outside the timing), as in every game after the first.

@@ -37,6 +37,7 @@ void GT_Gato::Reflect(engine::TypeBuilder<GT_Gato>& t) {
       .Field("_abriendoPuerta", &GT_Gato::_abriendoPuerta)
       .Field("_atacando", &GT_Gato::_atacando)
       .Field("_ruidos", &GT_Gato::_ruidos)
+      .Field("_sonidos", &GT_Gato::_sonidos)
       .Operation("Morir", &GT_Gato::Morir)
       .Operation("AumentarVelocidadDelGatoF", &GT_Gato::AumentarVelocidadDelGatoF)
       .Operation("ActualizarDestino", &GT_Gato::ActualizarDestino)
@@ -239,6 +240,7 @@ engine::Sequence GT_Gato::Ronronear() {
     if (_muerto) co_return;
     Sonidos* sonidos = Sonidos::sonidos.Get();
     if (!sonidos) continue;
+    ++_sonidos;
     Sonar(engine::Random::Range(0, 2) == 0 ? sonidos->ronroneo : sonidos->maullido, 0.3f);
   }
 }

@@ -52,8 +52,9 @@ class GT_Gato : public engine::Component, public IN_IAbrirPuerta {
   int32_t _posicionActual = 0;
   bool _abriendoPuerta = false;
   bool _atacando = false;
-  /// Noises this cat raised for the doll, for scripts and tests.
+  /// Noises this cat raised for the doll, and purrs or meows it made, for scripts and tests.
   int32_t _ruidos = 0;
+  int32_t _sonidos = 0;
 
   // ------------------------------------------------------------ entry points of other parts
   /// A door the cat bumped into (the door calls it).
