@@ -138,7 +138,7 @@ def bat_figure(sleeping_pose):
     def wing(side, s):
         return joint("Ala" + side, (s * 0.03, 0.012, 0.0), [
             look("Membrana", "generated/ala_murcielago", BAT_WING, (0, 0, 0), (s, 1, 1))],
-            rotation=(0, 0, s * -95) if sleeping_pose else None)
+            rotation=(0, 0, s * 95) if sleeping_pose else None)
     body = [look("Torso", "sphere", BAT_SKIN, (0, 0, 0), (0.065, 0.06, 0.1)),
             joint("Cabeza", (0, 0.012, 0.06), [
                 look("Craneo", "sphere", BAT_SKIN, (0, 0, 0), (0.048, 0.042, 0.048)),
