@@ -369,4 +369,61 @@ Samples_t Chase(uint64_t seed, int version) {
   return loop;
 }
 
+Samples_t Gunshot(uint64_t seed) {
+  Rng rng(seed);
+  const int n = Samples(0.7f);
+  Samples_t out(n, 0.0f);
+  Biquad crack(Biquad::Shape::HighPass, 1800, 0.7f), boom(Biquad::Shape::LowPass, 180, 1.0f);
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float c = crack(rng.Signed()) * Decay(t, 0.006f);
+    const float b = boom(rng.Signed()) * Decay(t, 0.12f) * 3.0f + std::sin(2 * kPi * 55 * t) * Decay(t, 0.08f);
+    out[i] = 1.6f * c + b;
+  }
+  Normalise(out, 0.98f);
+  return WithRoom(out, 1.4f, 0.35f, 0.45f, 1.2f);
+}
+
+Samples_t ShellLoad(uint64_t seed) {
+  Rng rng(seed);
+  Samples_t out(Samples(0.5f), 0.0f);
+  for (int k = 0; k < 2; ++k) {
+    Samples_t hit = MetalHit(seed + k, 0.35f + 0.15f * k);
+    if (hit.size() > static_cast<size_t>(Samples(0.12f))) hit.resize(Samples(0.12f));
+    MixInto(out, hit, Samples(0.02f + 0.22f * k + 0.02f * rng.Unit()), k ? 1.0f : 0.7f);
+  }
+  Normalise(out, 0.9f);
+  return out;
+}
+
+Samples_t EmptyClick(uint64_t seed) {
+  Rng rng(seed);
+  Samples_t out(Samples(0.12f), 0.0f);
+  Biquad bp(Biquad::Shape::BandPass, 3200, 4.0f);
+  for (size_t i = 0; i < out.size(); ++i) out[i] = bp(rng.Signed()) * Decay(i / float(kRate), 0.004f);
+  Normalise(out, 0.8f);
+  return out;
+}
+
+Samples_t Motor(uint64_t seed, float seconds) {
+  Rng rng(seed);
+  const int overlap = Samples(0.25f);
+  const int n = Samples(seconds) + overlap;
+  Samples_t out(n, 0.0f);
+  Biquad hiss(Biquad::Shape::BandPass, 2400, 1.5f);
+  float ph = 0;
+  for (int i = 0; i < n; ++i) {
+    const float t = static_cast<float>(i) / kRate;
+    const float f = 190 + 6 * std::sin(2 * kPi * 0.7f * t);
+    ph += 2 * kPi * f / kRate;
+    // A rough saw through the rotors' flutter.
+    const float saw = std::fmod(ph / (2 * kPi), 1.0f) * 2 - 1;
+    const float flutter = 0.75f + 0.25f * std::sin(2 * kPi * 31 * t);
+    out[i] = (0.6f * saw + 0.3f * std::sin(2 * ph)) * flutter + 0.25f * hiss(rng.Signed());
+  }
+  out = MakeLoop(out, 1, overlap);
+  Normalise(out, 0.7f);
+  return out;
+}
+
 }  // namespace soundgen

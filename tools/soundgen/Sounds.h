@@ -25,6 +25,14 @@ Samples_t BottleFall(uint64_t seed);
 Samples_t GlassBreak(uint64_t seed);
 /// A metal impact and scrape (mechanisms, hatches).
 Samples_t MetalHit(uint64_t seed, float size);
+/// A shotgun blast indoors: the crack, the low boom and the room answering.
+Samples_t Gunshot(uint64_t seed);
+/// A shell pushed into a shotgun and the action worked: two hard clicks of metal.
+Samples_t ShellLoad(uint64_t seed);
+/// A trigger pulled on an empty chamber: one dry click.
+Samples_t EmptyClick(uint64_t seed);
+/// A toy drone's motor: a buzzing whine with a flutter of its rotors (loops).
+Samples_t Motor(uint64_t seed, float seconds);
 /// One cycle of an old bell telephone: two seconds of ringing, two of silence (loops).
 Samples_t PhoneRing();
 /// A horror sting: a swelling dissonant cluster cut by a hit. Stereo.

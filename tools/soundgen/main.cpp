@@ -29,7 +29,7 @@ using namespace soundgen;
 namespace {
 
 // Bumped whenever a sound changes, so builds regenerate.
-constexpr int kVersion = 3;
+constexpr int kVersion = 4;
 
 #ifdef SOUNDGEN_HAVE_VORBIS
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
@@ -146,6 +146,18 @@ std::vector<Clip> Catalogue() {
   mono("vidrio_rompiendose", [] { return GlassBreak(500); });
   mono("metal_1", [] { return MetalHit(601, 1.0f); });
   mono("metal_2", [] { return MetalHit(602, 1.6f); });
+  // The shotgun, the drone and the small lids and hatches.
+  mono("escopeta_disparo", [] { return Gunshot(1101); });
+  mono("escopeta_recarga", [] { return ShellLoad(1102); });
+  mono("escopeta_vacia", [] { return EmptyClick(1103); });
+  mono("dron_motor", [] { return Motor(1104, 2.0f); });
+  mono("abrir_puerta_pequena_1", [] { return Creak(1105, 0.9f, 70, 240, 0.7f, false); });
+  mono("cerrar_compuerta", [] {
+    std::vector<float> s = MetalHit(1106, 1.4f);
+    MixInto(s, Slam(1107, 0.8f), 0, 0.6f);
+    Normalise(s, 0.95f);
+    return s;
+  });
   // The telephone.
   mono("telefono_timbre", [] { return PhoneRing(); });
   // Stings, ambience and the chase.

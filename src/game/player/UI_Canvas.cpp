@@ -24,6 +24,10 @@ void UI_Canvas::Awake() {
 void UI_Canvas::Start() {
   DesactivarBotones();
   ActivarBotones(IT_Interactivo::AccionesPredeterminadas, true);
+  // A new game screen shows the walking set, whatever set an earlier scene left shown (a scene
+  // left while flying the drone): else asking for that set again would show nothing.
+  IT_Interactivo::acciones = IT_Interactivo::AccionesPredeterminadas;
+  IT_Interactivo::accionesActivadas = IT_Interactivo::AccionesPredeterminadas;
 }
 
 void UI_Canvas::DesactivarBotones() {

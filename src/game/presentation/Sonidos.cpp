@@ -29,6 +29,7 @@ void Sonidos::Reflect(engine::TypeBuilder<Sonidos>& t) {
       .Field("expulsar_muñeco", &Sonidos::expulsar_muñeco)
       .Field("escopeta_disparo", &Sonidos::escopeta_disparo)
       .Field("escopeta_recarga", &Sonidos::escopeta_recarga)
+      .Field("escopeta_vacia", &Sonidos::escopeta_vacia)
       .Field("abrir_puerta_pequeña_1", &Sonidos::abrir_puerta_pequeña_1)
       .Field("acuchillar", &Sonidos::acuchillar)
       .Field("cuerpo_golpeando_suelo", &Sonidos::cuerpo_golpeando_suelo)

@@ -39,6 +39,8 @@ class Sonidos : public engine::Component {
   engine::AudioClipPtr expulsar_muñeco;
   engine::AudioClipPtr escopeta_disparo;
   engine::AudioClipPtr escopeta_recarga;
+  /// The trigger pulled on an empty gun.
+  engine::AudioClipPtr escopeta_vacia;
   engine::AudioClipPtr abrir_puerta_pequeña_1;
   engine::AudioClipPtr acuchillar;
   engine::AudioClipPtr cuerpo_golpeando_suelo;

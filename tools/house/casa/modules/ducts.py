@@ -4,12 +4,15 @@ Duct 1 runs along the cinema's north wall and comes out in the main hall; duct 2
 bedroom's east wall and comes out in room 1. Each is 1.1 m wide and 1.2 m high (a crouching
 player fits, the doll does not), closed at its entrance by a loose grille (`Conducto1`,
 `Conducto2`: a solid body and a trigger volume on the gaze's layer), with a duct zone filling its
-inside. The bunker's first hatch moves the player along the bunker duct to its far end in the
-basement; the second is sealed and only looked at.
+inside that makes the doll lose track of the player. Five uses of the hand loosen a cover a step
+each along its way out of the wall; the sixth knocks it off. The bunker's first hatch moves the
+player along the bunker duct to its far end in the basement, where a hatch in the floor leads
+back; the second is sealed and only looked at.
 """
 from ..layout import tex
 from ..scene import box, box_collider, obj, point, trigger
 from . import grounds as G
+from .items import component, walk
 
 B, A = 0.0, 3.2
 H = 1.2
@@ -22,6 +25,12 @@ BUNKER_HATCH_1 = (32.6, 0.0, 30.6)
 BUNKER_HATCH_2 = (32.6, 0.0, 28.2)
 # Where the bunker duct comes out: the basement's north-east corner, facing into the room.
 PUNTO_FINAL = ((12.8, -3.2, 10.2), (0, 220, 0))
+# The basement's end of the bunker duct, and where it brings the player back out: beside the
+# first hatch, facing away from it.
+HATCH_BACK = (13.3, -3.2, 11.3)
+PUNTO_REGRESO = ((31.5, 0.0, 30.6), (0, 270, 0))
+# One loosening step of a cover, metres, out of the wall.
+STEP = 0.02
 
 
 def sheet(w, h, color=(0.5, 0.52, 0.55)):
@@ -37,9 +46,11 @@ def duct(scene, name, y, rect, side):
     if side == "-x":  # runs along x beside a north wall: its south side needs a wall
         parts.append(box("Lado", ((x0 + x1) / 2, y + H / 2, z0 - t / 2), (w, H, t), sheet(w, H)))
         cover_at, cover_size, cover_yaw = (x0 - 0.03, y + H / 2, (z0 + z1) / 2), (0.04, H - 0.04, d - 0.04), 0
+        step = (-STEP, 0, 0)
     else:             # runs along z beside an east wall: its west side needs a wall
         parts.append(box("Lado", (x0 - t / 2, y + H / 2, (z0 + z1) / 2), (t, H, d), sheet(d, H)))
         cover_at, cover_size, cover_yaw = ((x0 + x1) / 2, y + H / 2, z0 - 0.03), (w - 0.04, H - 0.04, 0.04), 0
+        step = (0, 0, -STEP)
     scene.add("Conductos/%s" % name, *parts)
     # The cover: its solid body (colliderFisico) and, on the object, the trigger the gaze finds.
     fisico = obj("ColliderFisico", layer="Interactivo", components=[box_collider(cover_size)])
@@ -49,10 +60,13 @@ def duct(scene, name, y, rect, side):
                 components=[box_collider([s + 0.04 for s in cover_size], trigger=True),
                             {"type": "Rigidbody", "mass": 2.0, "isKinematic": True}],
                 children=[fisico, grille])
+    cover["components"].append({"type": "CD_Conducto", "colliderFisico": scene.ref(fisico), "rigibody": scene.ref(cover),
+                                "boxCollider": scene.ref(cover), "cambioPosicion": list(step)})
     scene.claim(name, "a duct cover")
     scene.add("Conductos/%s" % name, cover)
-    scene.add("Conductos/%s" % name, trigger("ZonaConducto", ((x0 + x1) / 2, y + H / 2, (z0 + z1) / 2),
-                                             (w + 0.2, H, d)))
+    zone = trigger("ZonaConducto", ((x0 + x1) / 2, y + H / 2, (z0 + z1) / 2), (w + 0.2, H, d))
+    zone.setdefault("components", []).append({"type": "CD_Conducto_Fantasma", "enemigo": "muneco"})
+    scene.add("Conductos/%s" % name, zone)
 
 
 def bunker(scene):
@@ -66,14 +80,32 @@ def bunker(scene):
              children=[box("Placa", (0, 0.04, 0), (0.9, 0.08, 0.9), plate(), collider=False)],
              comment="A sealed hatch, only looked at.")
     pos, rot = PUNTO_FINAL
+    final = point("PuntoFinalBunker", pos, rot)
+    back_pos, back_rot = PUNTO_REGRESO
+    regreso = point("PuntoRegresoBunker", back_pos, back_rot)
+    t3 = obj("TapaSotano", position=HATCH_BACK, layer="Interactivo",
+             components=[box_collider((0.9, 0.08, 0.9), (0, 0.04, 0))],
+             children=[box("Placa", (0, 0.04, 0), (0.9, 0.08, 0.9), plate(), collider=False)],
+             comment="The bunker duct's basement end: held, it brings the player back beside the first hatch.")
+    # Both openings answer the one duct button; the one looked at moves the player.
+    for hatch, to in ((t1, final), (t3, regreso)):
+        hatch["components"].append({"type": "CD_Teletransportar", "jugador": "jugador", "puntoFinal": scene.ref(to),
+                                    "conducto": "conducto"})
     scene.claim("TapaBunker1", "a hatch")
     scene.claim("TapaBunker2", "a hatch")
-    scene.add("Conductos/Bunker", t1, t2, point("PuntoFinalBunker", pos, rot))
-    scene.walkable_checks.append(("point", "PuntoFinalBunker", pos))
-    scene.reach_targets += [("TapaBunker1", BUNKER_HATCH_1), ("TapaBunker2", BUNKER_HATCH_2)]
+    scene.claim("TapaSotano", "a hatch")
+    scene.add("Conductos/Bunker", t1, t2, final, t3, regreso)
+    scene.walkable_checks += [("point", "PuntoFinalBunker", pos), ("point", "PuntoRegresoBunker", back_pos)]
+    scene.reach_targets += [("TapaBunker1", BUNKER_HATCH_1), ("TapaBunker2", BUNKER_HATCH_2), ("TapaSotano", HATCH_BACK)]
 
 
 def build(scene, plan):
     for name, y, rect, side in DUCTS:
         duct(scene, name, y, rect, side)
     bunker(scene)
+
+
+def finish(scene, plan):
+    # The hatch clip that shuts behind a player gone down a duct.
+    banco = next(component(o, "Sonidos") for _, o in walk(scene.roots) if component(o, "Sonidos"))
+    banco["cerrar_compuerta"] = "generated/cerrar_compuerta"
