@@ -1,17 +1,20 @@
 #include "game/interaction/CD_Teletransportar.h"
 
+#include "game/core/TablaDeTextos.h"
 #include "game/player/JG_Jugador.h"
 #include "game/player/JG_Vision.h"
 #include "game/player/UI_Conducto.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Settings.h"
 #include "platform/core/TypeRegistration.h"
 
 void CD_Teletransportar::Reflect(engine::TypeBuilder<CD_Teletransportar>& t) {
   t.Field("jugador", &CD_Teletransportar::jugador)
       .Field("puntoFinal", &CD_Teletransportar::puntoFinal)
       .Field("conducto", &CD_Teletransportar::conducto)
+      .Field("claveNombre", &CD_Teletransportar::claveNombre)
       .Operation("Completado", &CD_Teletransportar::Completado);
 }
 VG_REGISTER_COMPONENT(CD_Teletransportar);
@@ -24,6 +27,11 @@ void CD_Teletransportar::Awake() {
 }
 
 void CD_Teletransportar::Start() {
+  if (Nombre.empty() && !claveNombre.empty()) {
+    TablaDeTextos textos;
+    textos.loadLanguage(engine::Settings::GetString("prefsLanguage", "es"));
+    Nombre = textos.GetLine(claveNombre);
+  }
   // Added beside whatever else listens to the button, never in its place.
   if (UI_Conducto* boton = conducto.Get()) {
     engine::Ref<CD_Teletransportar> yo(this);

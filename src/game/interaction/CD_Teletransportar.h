@@ -2,6 +2,8 @@
 // it is looked at moves the player through the duct to its far end.
 #pragma once
 
+#include <string>
+
 #include "game/interaction/IT_Interactivo.h"
 
 class JG_Jugador;
@@ -18,6 +20,8 @@ class CD_Teletransportar : public IT_Interactivo {
   engine::Ref<engine::GameObject> puntoFinal;
   /// The duct button; found in the scene when the opening is created if the scene names none.
   engine::Ref<UI_Conducto> conducto;
+  /// The text key of the name under the gaze, for an opening the scene's texts do not name.
+  std::string claveNombre;
 
   void Completado();
 

@@ -25,8 +25,9 @@ float Horizontal(const engine::Vec3& a, const engine::Vec3& b) { return std::hyp
 
 }  // namespace
 
+// The drone's key lies under a bed in the house; these tests scatter it like any small item.
 TEST_F(ItemsHouse, AnItemHiddenInADrawerIsTakenOnlyOnceTheDrawerIsOpen) {
-  Load();
+  Load(5, D::Normal, "es", [&] { Find("**/LlaveEstuche")->GetComponent<IT_Recogible>()->posicionarseAleatoriamente = true; });
   auto* llave = Find("**/LlaveEstuche")->GetComponent<IT_Recogible>();
   ASSERT_NE(llave, nullptr);
   OJ_Posicion* spot = llave->_padrePosicionElemento.Get();
@@ -215,6 +216,7 @@ TEST_F(ItemsHouse, ItemsBeyondTheSpotsLeftStayWhereTheSceneHasThem) {
     registro->posiciones_para_tirar.resize(10);
     for (auto& s : registro->posiciones_para_tirar) puestos.insert(s->gameObject());
     registro->posiciones_tamaño_pequeño.clear();
+    Find("**/LlaveEstuche")->GetComponent<IT_Recogible>()->posicionarseAleatoriamente = true;
   });
   int sinLugar = 0;
   std::set<engine::GameObject*> usados;

@@ -91,6 +91,8 @@ def bunker(scene):
     for hatch, to in ((t1, final), (t3, regreso)):
         hatch["components"].append({"type": "CD_Teletransportar", "jugador": "jugador", "puntoFinal": scene.ref(to),
                                     "conducto": "conducto"})
+    # The scene's texts name the first hatch; the basement's end is named like it.
+    t3["components"][-1]["claveNombre"] = "conductobunker-tapabunker1-n"
     scene.claim("TapaBunker1", "a hatch")
     scene.claim("TapaBunker2", "a hatch")
     scene.claim("TapaSotano", "a hatch")
