@@ -5,6 +5,7 @@
 // frames per second and draw calls, with occlusion culling on (second argument 1) and off (0);
 // and the process's peak memory after each.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -51,6 +52,15 @@ double PeakMegabytes() {
     if (std::strncmp(line, "VmHWM:", 6) == 0) kb = std::atof(line + 6);
   std::fclose(f);
   return kb < 0 ? -1 : kb / 1024.0;
+}
+
+/// Seconds of processor time the whole process has used so far, every thread counted (the
+/// software rasteriser draws on threads of its own).
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 /// A data folder of the benchmark's own, so the navigation cache is this run's.
@@ -252,6 +262,7 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
   for (int i = 0; i < 10; ++i) engine->Step(1.0f / 60.0f);  // uploads and shader builds at the new place
   Gpu::Device()->Finish();
   long draws = 0, triangles = 0, tests = 0, occluded = 0, frames = 0;
+  const double cpuBefore = ProcessCpuSeconds();
   for (auto _ : state) {
     engine->Step(1.0f / 60.0f);
     Gpu::Device()->Finish();  // the software GL works behind the calls: wait so the frame is really done
@@ -261,7 +272,11 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
     occluded += renderer.lastFrameStats().occluded;
     ++frames;
   }
+  // On a shared machine the frame's wall time follows the load; the processor time all threads
+  // spent on a frame is the work it took, and moves far less.
+  const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+  state.counters["cpuMs/frame"] = 1000.0 * cpuSeconds / static_cast<double>(std::max(1L, frames));
   state.counters["drawCalls/frame"] = static_cast<double>(draws) / std::max(1L, frames);
   state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
   // The boxes drawn to test hidden things (counted in the draw calls too), and the things left out.

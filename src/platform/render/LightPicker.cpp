@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/Light.h"
+#include "platform/render/Shader.h"
 
 namespace engine {
 
@@ -16,6 +18,7 @@ void LightPicker::Collect() {
 
 void LightPicker::Pick(const Vec3& eye) {
   ranked_.clear();
+  applied_.clear();
   for (Light* l : candidates_) {
     float score = -1.0f;
     if (l->type != LightType::Directional)
@@ -34,6 +37,41 @@ void LightPicker::Pick(const Vec3& eye) {
     color[i] = Vec4(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
                     std::max(l->range, 0.001f));
   }
+}
+
+uint32_t LightPicker::Reaching(const Bounds& box) const {
+  uint32_t mask = 0;
+  for (int i = 0; i < count; ++i) {
+    if (position[i].w > 0.5f) {
+      // Nearest point of the box to the light; a little slack keeps the test on the safe side of
+      // the shader's own rounding at the edge of the range.
+      const Vec3 p(position[i]);
+      const Vec3 d = p - glm::clamp(p, box.min, box.max);
+      const float reach = color[i].w * 1.001f + 1e-3f;
+      if (glm::dot(d, d) > reach * reach) continue;
+    }
+    mask |= 1u << i;
+  }
+  return mask;
+}
+
+void LightPicker::ApplyTo(Shader& shader, uint32_t mask) {
+  auto [it, first] = applied_.try_emplace(&shader, mask);
+  if (!first && it->second == mask) return;
+  it->second = mask;
+  Vec4 p[kMaxLights], d[kMaxLights], c[kMaxLights];
+  int n = 0;
+  for (int i = 0; i < count; ++i)
+    if (mask >> i & 1u) {
+      p[n] = position[i];
+      d[n] = direction[i];
+      c[n] = color[i];
+      ++n;
+    }
+  shader.SetInt("vg_LightCount", n);
+  shader.SetVec4Array("vg_LightPosition", p, n);
+  shader.SetVec4Array("vg_LightDirection", d, n);
+  shader.SetVec4Array("vg_LightColor", c, n);
 }
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Chooses the lights a camera lights with when there are more than the shaders take.
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -8,6 +10,8 @@
 namespace engine {
 
 class Light;
+class Shader;
+struct Bounds;
 
 class LightPicker {
  public:
@@ -16,8 +20,18 @@ class LightPicker {
   /// The lights that are on this frame, in scene order.
   void Collect();
   /// Directional lights first, then those whose reach comes nearest `eye`; ties keep scene
-  /// order, so the choice does not flicker. Fills the arrays the shaders take.
+  /// order, so the choice does not flicker. Fills the arrays the shaders take. Starts a view:
+  /// what ApplyTo set in programs before is forgotten.
   void Pick(const Vec3& eye);
+
+  /// One bit per picked light (bit i for light i) that can light some point of `box`:
+  /// directional lights always, point and spot lights when the box comes within their range.
+  /// A light out of range adds exactly nothing to a pixel (its fall-off is zero there), so
+  /// leaving it out of a draw changes no pixel and spares the shader its work.
+  uint32_t Reaching(const Bounds& box) const;
+  /// Sets the lights of `mask`, in picked order, as `shader`'s vg_LightCount and light arrays,
+  /// unless the shader holds those already in this view. The shader must be in use.
+  void ApplyTo(Shader& shader, uint32_t mask);
 
   int count = 0;
   Vec4 position[kMaxLights];   // xyz, w: the light's type
@@ -27,6 +41,7 @@ class LightPicker {
  private:
   std::vector<Light*> candidates_;
   std::vector<std::pair<float, Light*>> ranked_;
+  std::unordered_map<const Shader*, uint32_t> applied_;  // this view's light set in each program
 };
 
 }  // namespace engine

@@ -271,6 +271,8 @@ void Renderer::DrawList(const std::vector<DrawItem>& items, const ViewUniforms& 
       current = it.shader;
     }
     uniforms.Apply(*it.shader);
+    // Only the lights that reach the thing: one out of range adds nothing to its pixels.
+    lights_->ApplyTo(*it.shader, lights_->Reaching(it.box));
     const Mat4& model = it.model ? *it.model : kIdentity;
     it.shader->SetMat4("vg_Model", model);
     it.shader->SetMat4("vg_NormalMatrix", it.model ? glm::transpose(glm::inverse(model)) : kIdentity);
