@@ -479,6 +479,56 @@ void BookCloth(Canvas& c, uint32_t seed) {
   });
 }
 
+
+// The spirit board's characters in a 5 x 7 dot font, one string of seven rows each.
+struct Glyph {
+  char ch;
+  const char* rows[7];
+};
+const Glyph kGlyphs[] = {
+    {'A', {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"}},
+    {'B', {"####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."}},
+    {'C', {".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."}},
+    {'D', {"####.", "#...#", "#...#", "#...#", "#...#", "#...#", "####."}},
+    {'E', {"#####", "#....", "#....", "####.", "#....", "#....", "#####"}},
+    {'F', {"#####", "#....", "#....", "####.", "#....", "#....", "#...."}},
+    {'R', {"####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"}},
+    {'S', {".####", "#....", "#....", ".###.", "....#", "....#", "####."}},
+    {'T', {"#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."}},
+    {'U', {"#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."}},
+    {'V', {"#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."}},
+    {'W', {"#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."}},
+    {'1', {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."}},
+    {'2', {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"}},
+    {'3', {"####.", "....#", "....#", ".###.", "....#", "....#", "####."}},
+    {'4', {"...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."}},
+    {'5', {"#####", "#....", "####.", "....#", "....#", "#...#", ".###."}},
+    {'6', {"..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."}},
+};
+
+// The board's and the dials' characters: an 8 x 8 sheet of cells, the characters of kGlyphs in
+// order row by row from the top, light strokes on a dark ground that a material's colour tints.
+void Glyphs(Canvas& c, uint32_t seed) {
+  const int cell = N / 8;
+  const float dot = cell / 8.0f;  // the 5 x 7 dots in the middle of a cell
+  c.Paint([&](int x, int y, float u, float v) {
+    const int i = (y / cell) * 8 + x / cell;
+    float ink = 0;
+    if (i < static_cast<int>(sizeof kGlyphs / sizeof kGlyphs[0])) {
+      const float lx = (x % cell + 0.5f) / dot - 1.5f, ly = (y % cell + 0.5f) / dot - 0.5f;
+      // Distance to the nearest inked dot, so the strokes are round-ended and smooth.
+      for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 5; ++k)
+          if (kGlyphs[i].rows[r][k] == '#') {
+            const float d = std::hypot(lx - (k + 0.5f), ly - (r + 0.5f));
+            ink = std::max(ink, 1 - SmoothStep(0.45f, 0.75f, d));
+          }
+    }
+    const Rgb ground = Rgb{0.3f, 0.3f, 0.3f} * (1 + 0.1f * Speckle(x, y, seed) + 0.08f * (Fbm(u, v, 4, 4, 3, seed) - 0.5f));
+    return Mix(ground, Rgb{1, 1, 1}, ink);
+  });
+}
+
 }  // namespace
 
 const std::vector<TextureRecipe>& Recipes() {
@@ -488,7 +538,7 @@ const std::vector<TextureRecipe>& Recipes() {
       {"cesped", 107, Grass},             {"tierra", 108, Earth},            {"piedra", 109, Stone},
       {"metal", 110, Metal},              {"veta_madera", 111, FurnitureGrain}, {"ladrillo", 112, Brick},
       {"hormigon", 113, Concrete},        {"teja", 114, RoofTiles},
-      {"lomos_libros", 115, BookCloth},
+      {"lomos_libros", 115, BookCloth},   {"glifos_ouija", 116, Glyphs},
   };
   return recipes;
 }

@@ -23,7 +23,7 @@ using namespace texgen;
 namespace {
 
 // Bumped whenever a recipe changes, so builds repaint.
-constexpr int kVersion = 1;
+constexpr int kVersion = 2;
 
 void AppendBytes(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<uint8_t>*>(context);

@@ -1,8 +1,12 @@
 // voicegen: speaks every line of the doll's text table in Spanish and English, in each of its
-// takes, turns the speech into the doll's voice and writes one WAV a clip.
+// takes, turns the speech into the doll's voice and writes one WAV a clip; and speaks the tapes'
+// notes into old cassette recordings.
 //
 //   voicegen TABLE OUTPUT_DIR [--only PREFIX] [--list]   write the clips (those whose name starts with PREFIX)
 //   voicegen TABLE --subtitles FILE                      write the clips' entries into a subtitle file
+//   voicegen --tapes TABLE OUTPUT_DIR [--list]           write each tape's recording, and its sentences'
+//                                                        start times beside it (CLIP.tiempos)
+//   voicegen --tapes TABLE --subtitles FILE              write the tapes' English lines and start times
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include <nlohmann/json.hpp>
 
 #include "DollVoice.h"
+#include "TapeVoice.h"
 #include "common/GeneratorOutput.h"
 #include "common/WavWriter.h"
 #include "Speech.h"
@@ -155,9 +160,142 @@ int SpeakClip(const Clip& c, const fs::path& dir) {
   return 0;
 }
 
+// ---------------------------------------------------------------- the tapes
+
+struct TapeClip {
+  std::string name;  // casete_N
+  std::vector<std::string> es, en;
+};
+
+bool ReadTapes(const fs::path& path, std::vector<TapeClip>& tapes) {
+  std::ifstream in(path);
+  const json t = in ? json::parse(in, nullptr, false) : json();
+  if (t.is_discarded() || !t.is_object() || !t.contains("tapes")) {
+    std::fprintf(stderr, "voicegen: %s is not a tape table\n", path.c_str());
+    return false;
+  }
+  for (const json& e : t.at("tapes")) {
+    TapeClip c;
+    c.name = e.at("clip").get<std::string>();
+    c.es = e.at("es").get<std::vector<std::string>>();
+    c.en = e.at("en").get<std::vector<std::string>>();
+    if (c.es.size() != c.en.size() || c.es.empty()) {
+      std::fprintf(stderr, "voicegen: %s: tape %s has %zu Spanish and %zu English sentences; they must pair up\n",
+                   path.c_str(), c.name.c_str(), c.es.size(), c.en.size());
+      return false;
+    }
+    tapes.push_back(c);
+  }
+  return true;
+}
+
+// A man in his forties, tired, speaking close to a small recorder: nothing like the doll.
+voicegen::Delivery TapeDelivery() {
+  voicegen::Delivery d;
+  d.voice = "es+m3";
+  d.pitch = 34;
+  d.range = 35;
+  d.rate = 138;
+  return d;
+}
+
+/// Speaks one tape into DIR/NAME.wav and its sentences' starts into DIR/NAME.tiempos; the exit
+/// status of its process.
+int SpeakTape(const TapeClip& c, const fs::path& dir) {
+  if (!voicegen::StartSpeech()) {
+    std::fprintf(stderr, "voicegen: the speech synthesiser cannot start (is its data installed?)\n");
+    return 1;
+  }
+  std::vector<std::vector<float>> sentences;
+  for (const std::string& s : c.es) sentences.push_back(voicegen::Speak(s, TapeDelivery()));
+  const voicegen::Tape tape = voicegen::TapeVoice(sentences, voicegen::SpeechRate(), Hash(c.name));
+  if (tape.samples.empty()) {
+    std::fprintf(stderr, "voicegen: nothing was spoken for %s\n", c.name.c_str());
+    return 1;
+  }
+  std::string starts;
+  for (float s : tape.starts) starts += std::to_string(s) + "\n";
+  if (!generator::WriteAtomically(dir / (c.name + ".wav"), generator::EncodeWav(tape.samples, 1, voicegen::kVoiceRate)) ||
+      !generator::WriteAtomically(dir / (c.name + ".tiempos"), starts)) {
+    std::fprintf(stderr, "voicegen: cannot write %s\n", (dir / c.name).c_str());
+    return 1;
+  }
+  return 0;
+}
+
+/// Each tape in a process of its own, like the doll's clips.
+int SpeakTapes(const std::vector<TapeClip>& tapes, const fs::path& dir, bool list) {
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  for (const TapeClip& c : tapes) {
+    const pid_t child = ::fork();
+    if (child < 0) return 1;
+    if (child == 0) ::_exit(SpeakTape(c, dir));
+    int status = 0;
+    if (::waitpid(child, &status, 0) < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return 1;
+    if (list) {
+      std::error_code size;
+      const auto bytes = fs::file_size(dir / (c.name + ".wav"), size);
+      std::printf("%-14s %6.2f s\n", (c.name + ".wav").c_str(), size ? 0.0 : (bytes - 44) / 2.0 / voicegen::kVoiceRate);
+    }
+  }
+  return 0;
+}
+
+/// Replaces the tapes' entries of a subtitle file (the clips' names and NAME_tiempos) by the
+/// table's: the English lines, and the second each one starts at, read from a fresh recording.
+int WriteTapeSubtitles(const std::vector<TapeClip>& tapes, const fs::path& file) {
+  const fs::path dir = fs::temp_directory_path() / ("voicegen-tapes-" + std::to_string(::getpid()));
+  if (SpeakTapes(tapes, dir, false) != 0) return 1;
+  json doc = json::object({{"lines", json::array()}});
+  if (std::ifstream in(file); in) {
+    doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("lines")) {
+      std::fprintf(stderr, "voicegen: %s is not a subtitle file\n", file.c_str());
+      return 1;
+    }
+  }
+  auto isTape = [&](const std::string& key) {
+    for (const TapeClip& c : tapes)
+      if (key == c.name || key == c.name + "_tiempos") return true;
+    return false;
+  };
+  json lines = json::array();
+  for (const json& e : doc.at("lines"))
+    if (!isTape(e.value("key", ""))) lines.push_back(e);
+  for (const TapeClip& c : tapes) {
+    std::ifstream in(dir / (c.name + ".tiempos"));
+    json starts = json::array();
+    for (float s; in >> s;) {
+      char text[16];
+      std::snprintf(text, sizeof text, "%.2f", s);
+      starts.push_back(text);
+    }
+    lines.push_back({{"key", c.name}, {"line", c.en}});
+    lines.push_back({{"key", c.name + "_tiempos"}, {"line", starts}});
+  }
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  doc["lines"] = lines;
+  if (!generator::WriteAtomically(file, doc.dump(1) + "\n")) {
+    std::fprintf(stderr, "voicegen: cannot write %s\n", file.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::strcmp(argv[1], "--tapes") == 0) {
+    std::vector<TapeClip> tapes;
+    if (!ReadTapes(argv[2], tapes)) return 1;
+    if (std::strcmp(argv[3], "--subtitles") == 0) return argc < 5 ? 2 : WriteTapeSubtitles(tapes, argv[4]);
+    const bool list = argc >= 5 && std::strcmp(argv[4], "--list") == 0;
+    const int status = SpeakTapes(tapes, argv[3], list);
+    if (status == 0) std::ofstream(fs::path(argv[3]) / ".voicegen-tapes-stamp") << "voicegen tapes " << kVersion << "\n";
+    return status;
+  }
   if (argc < 3) {
     std::fprintf(stderr, "usage: voicegen TABLE OUTPUT_DIR [--only PREFIX] [--list] | voicegen TABLE --subtitles FILE\n");
     return 2;

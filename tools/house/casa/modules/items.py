@@ -146,7 +146,7 @@ TEXT_OBJECTS = {
     "llave2GO": "Llave2", "cabezaCabraGO": "Cabra", "cofreTapaGO": "puzle2/Baul", "elDeseoPZ3puertaGO": "PuertaPuzle3",
     "maquinaPelucheGO": "puzle3/MaquinaPeluche", "ouijaPZ4puertaGO": "puzle4/Ouija",
     "candadoPZ5puertaGO": "PuertaPuzle5", "estucheArmaGO": "puzle5/CajaArma", "escopetaGO": "Escopeta",
-    "sarcofagoGO": "puzle6/Sarcofago", "tumbaGO": "puzle6/Tumba", "palaParaTumbaGO": "puzle6/Pala",
+    "sarcofagoGO": "Sepulcro/Caja/Sarcofago", "tumbaGO": "Sepultura/Tumba", "palaParaTumbaGO": "puzle6/Pala",
     "huesoFemurGO": "puzle6/Hueso", "llaveCobertizoGO": "puzle6/LlaveCobertizo", "llaveEstucheGO": "LlaveEstuche",
     "celular": "PosicionPequeña08/Celular", "cruz1": "Cruz1", "cruz2": "Cruz2", "dron": "puzle5/Dron",
     "bateriaGO": "Salida/Bateria", "palancaGO": "Salida/Palanca", "tapaBunker1GO": "TapaBunker1",
@@ -169,11 +169,9 @@ LOOK_ONLY = {"telefonoGO", "tapaBunker2GO", "botonDeOro", "gorroVesko", "ventana
 
 # Items of other parts that random placement scatters, and how the hand holds them: path, group,
 # landing kind, pose (position, Euler angles, scale).
-# The shed key's own class comes with its puzzle; until then a plain pickup stands in for it, and
-# the only plain one, so no other item opens the shed.
 RANDOM_ITEMS = [
     ("puzle5/LlaveEstuche", "DR_Llave", "TamañoPequeño", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), True),
-    ("puzle6/LlaveCobertizo", "IT_Recogible", "LlaveCobertizo", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), False),
+    ("puzle6/LlaveCobertizo", "Llave_Cobertizo", "LlaveCobertizo", "Metal", ((0.0, -0.02, 0.07), (0, 90, 0), 1.0), False),
 ]
 
 
