@@ -260,9 +260,13 @@ int WriteTapeSubtitles(const std::vector<TapeClip>& tapes, const fs::path& file)
       if (key == c.name || key == c.name + "_tiempos") return true;
     return false;
   };
-  json lines = json::array();
-  for (const json& e : doc.at("lines"))
-    if (!isTape(e.value("key", ""))) lines.push_back(e);
+  // The tapes' entries go before the doll's (keys "voz_"), which that writer keeps last.
+  json lines = json::array(), voces = json::array();
+  for (const json& e : doc.at("lines")) {
+    const std::string key = e.value("key", "");
+    if (isTape(key)) continue;
+    (key.rfind("voz_", 0) == 0 ? voces : lines).push_back(e);
+  }
   for (const TapeClip& c : tapes) {
     std::ifstream in(dir / (c.name + ".tiempos"));
     json starts = json::array();
@@ -274,6 +278,7 @@ int WriteTapeSubtitles(const std::vector<TapeClip>& tapes, const fs::path& file)
     lines.push_back({{"key", c.name}, {"line", c.en}});
     lines.push_back({{"key", c.name + "_tiempos"}, {"line", starts}});
   }
+  for (const json& e : voces) lines.push_back(e);
   std::error_code ec;
   fs::remove_all(dir, ec);
   doc["lines"] = lines;

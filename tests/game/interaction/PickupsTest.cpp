@@ -171,6 +171,9 @@ TEST_F(ItemsHouse, LetFallSetDownSetDownWithNoFloorAndThrowIntoAWall) {
         Line("frames 2");
         botella->transform().SetPosition(botella->transform().position() + engine::Vec3(0.3f, 0, 0));
         ASSERT_GT(botella->transform().position().x, 25.9f);
+        // The throw's random spin decides where the bottle bounces to; drawn from a fixed state,
+        // so what the scene draws at its start does not move the bottle onto the chest of drawers.
+        engine::Random::Seed(11);
         Held()->Interaccionar(Acciones::Soltar, false);
         Run(2);
         const engine::Vec3 p = botella->transform().position();

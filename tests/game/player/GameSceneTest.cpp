@@ -190,7 +190,7 @@ TEST_F(GameScene, TheArmHasAGripForEveryKindOfPickupAndItsMotionsComeBackToRest)
   IT_Recogible* llave = Find("puzle6/LlaveCobertizo")->GetComponent<IT_Recogible>();
   llave->Recoger("");
   Run(0.1f);
-  EXPECT_EQ(brazo->animator->currentState(), "Sostener_IT_Recogible");
+  EXPECT_EQ(brazo->animator->currentState(), "Sostener_Llave_Cobertizo");
   for (const JG_Brazo_Contenedor_Repetidos& e : brazo->brazoElementosRepetidos)
     EXPECT_TRUE(brazo->animator->HasState(e.nombrePosicionAnimacion)) << e.nombrePosicionAnimacion;
   engine::Transform& movimiento = brazo->animatorBrazoMovimiento->transform();

@@ -10,7 +10,7 @@ from . import puzzle_common as C
 from .items import small_item
 
 B, A, S = 0.0, 3.2, -3.2
-BOARD = (12.5, A + 0.75, 2.4)
+BOARD = (12.5, A + 0.79, 2.4)
 PIECES = [(12.9, B + 0.45, 14.6), (5.8, B, 16.2), (10.8, S + 0.45, 1.3), (4.2, A + 0.53, 13.3)]
 MARKS = [("ABCDEF", 0.1), ("RSTUVW", 0.0), ("123456", -0.1)]
 GLYPHS = "ABCDEFRSTUVW123456"
@@ -21,8 +21,9 @@ def glyph(ch, color=(0.92, 0.86, 0.7)):
     """A material showing one character of the glyph sheet."""
     i = GLYPHS.index(ch)
     m = material(color, texture="generated/glifos_ouija")
-    m["tiling"] = [0.125, 0.125]
-    m["offset"] = [(i % 8) * 0.125, 1 - (i // 8 + 1) * 0.125]
+    # The box's faces map u against the way the player reads them: the cell is read right to left.
+    m["tiling"] = [-0.125, 0.125]
+    m["offset"] = [(i % 8 + 1) * 0.125, 1 - (i // 8 + 1) * 0.125]
     return m
 
 
