@@ -82,14 +82,14 @@ def build(scene, plan):
         for k, ch in enumerate(chars):
             a = math.radians(-60 * k)
             faces.append(obj("Cara" + ch, position=(0, -0.052 * math.sin(a), 0.052 * math.cos(a)),
-                             rotation=(-60 * k, 0, 0), scale=(0.028, 0.05, 0.004),
+                             rotation=(-60 * k, 0, 0), scale=(0.045, 0.05, 0.004),
                              components=[{"type": "MeshFilter", "mesh": "box"},
-                                         {"type": "MeshRenderer", "material": glyph(ch, (0.1, 0.08, 0.05))}]))
+                                         {"type": "MeshRenderer", "material": glyph(ch, (0.95, 0.8, 0.5))}]))
         dial = obj("Marcador%d" % (i + 1), position=(0.2 + i * 0.12, 0.5, 0.08), layer="Interactivo",
                    components=[box_collider((0.08, 0.12, 0.12)),
                                {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 8, "loop": True,
                                 "outputAudioMixerGroup": "Juego/Efectos"}],
-                   children=[obj("Rueda", rotation=(0, 0, 90), scale=(0.1, 0.03, 0.1), components=[
+                   children=[obj("Rueda", rotation=(0, 0, 90), scale=(0.1, 0.05, 0.1), components=[
                        {"type": "MeshFilter", "mesh": "cylinder"}, {"type": "MeshRenderer", "material": brass}])] + faces)
         scene.ref(dial)
         dial["components"].append({"type": "PZ_4_Marcador", "tipo": DIAL_TYPES[i], "audioSource": dial["id"]})
