@@ -76,6 +76,7 @@ def build(scene, plan):
     dials = []
     for i in range(3):
         chars = MARKS[i][0]
+        # The first dial nearest the bolt, so the three read left to right as the board spells them.
         # Six faces round the wheel, each turned a sixth of a turn back from the last, so a turn of
         # the dial by 60 degrees about its x brings the next character to the front (+z).
         faces = []
@@ -85,7 +86,7 @@ def build(scene, plan):
                              rotation=(-60 * k, 0, 0), scale=(0.045, 0.05, 0.004),
                              components=[{"type": "MeshFilter", "mesh": "box"},
                                          {"type": "MeshRenderer", "material": glyph(ch, (0.95, 0.8, 0.5))}]))
-        dial = obj("Marcador%d" % (i + 1), position=(0.2 + i * 0.12, 0.5, 0.08), layer="Interactivo",
+        dial = obj("Marcador%d" % (i + 1), position=(0.44 - i * 0.12, 0.5, 0.08), layer="Interactivo",
                    components=[box_collider((0.08, 0.12, 0.12)),
                                {"type": "AudioSource", "spatialBlend": 1, "maxDistance": 8, "loop": True,
                                 "outputAudioMixerGroup": "Juego/Efectos"}],
