@@ -193,6 +193,14 @@ TEST_F(GameScene, TheArmHasAGripForEveryKindOfPickupAndItsMotionsComeBackToRest)
   EXPECT_EQ(brazo->animator->currentState(), "Sostener_Llave_Cobertizo");
   for (const JG_Brazo_Contenedor_Repetidos& e : brazo->brazoElementosRepetidos)
     EXPECT_TRUE(brazo->animator->HasState(e.nombrePosicionAnimacion)) << e.nombrePosicionAnimacion;
+  // Every pickup of the house, the puzzles' own too, is held in sight: a kind without a grip
+  // would hide the arm and the item the moment it is taken.
+  for (IT_Recogible* item : engine().scenes().FindObjectsOfType<IT_Recogible>(true)) {
+    brazo->Activar(item, JG_Brazo::Lado::Derecho, "");
+    EXPECT_TRUE(brazo->brazoAnimado->activeSelf()) << item->gameObject()->Path() << " is taken out of sight";
+  }
+  llave->Recoger("");
+  Run(0.1f);
   engine::Transform& movimiento = brazo->animatorBrazoMovimiento->transform();
   for (const char* motion : {"Cruz", "Disparar"}) {
     brazo->ReproducirAnimacion(motion);

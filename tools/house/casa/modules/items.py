@@ -273,7 +273,12 @@ def finish(scene, plan):
     registro = obj("Contenido", components=[dict({"type": "OJ_Contenido"}, **lists)])
     scene.claim("Contenido", "the register of spots")
     scene.add("Posiciones", registro)
-    # The arm holds each kind of pickup in the pose named after it.
+    # The arm holds each kind of pickup in the pose named after it: every kind in the house, the
+    # puzzles' own included, or the arm hides itself and the item the moment one is taken.
+    for _, o in walk(scene.roots):
+        for c in o.get("components", []):
+            if "posicionBrazo" in c:
+                poses.setdefault(c["type"], o)
     jg = next(c for _, o in walk(scene.roots) for c in o.get("components", []) if c["type"] == "JG_Brazo")
     jg.setdefault("brazoElementosRepetidos", [])
     for cls, o in sorted(poses.items()):
