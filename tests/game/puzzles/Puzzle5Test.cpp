@@ -6,6 +6,7 @@
 #include <string>
 
 #include "../interaction/ItemsHouse.h"
+#include "game/creatures/GT_Gato.h"
 #include "game/enemy/IN_IRagdoll.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/UI_Observacion.h"
@@ -223,6 +224,24 @@ TEST_F(Puzzle5, AShotAtABoneKnocksTheDollDownAndPullsTheBone) {
   EXPECT_EQ(hueso->joint->connectedBody.Get(), hueso->rigidbody.Get());
   Run(0.15f);
   EXPECT_EQ(hueso->joint->connectedBody.Get(), nullptr);
+}
+
+// A shot at a cat kills it: it calls the doll with its death, once.
+TEST_F(Puzzle5, AShotAtACatKillsIt) {
+  Start();
+  TakeTheShotgun();
+  Cargar("**/Cartucho4", "19.3 0 16.7 0");
+  engine::GameObject* gato = Find("Criaturas/Gatos/Gato1");
+  ASSERT_NE(gato, nullptr);
+  ASSERT_TRUE(gato->activeInHierarchy());
+  const engine::Vec3 p = gato->transform().position();
+  Line("teleport " + std::to_string(p.x + 1.8f) + " " + std::to_string(p.y) + " " + std::to_string(p.z) + " -90");
+  Line("look-at Criaturas/Gatos/Gato1");
+  Line("action Disparar");
+  EXPECT_EQ(arma_->_ultimoImpacto, "Criaturas/Gatos/Gato1");
+  auto* g = gato->GetComponent<GT_Gato>();
+  ASSERT_NE(g, nullptr);
+  EXPECT_TRUE(g->_muerto);
 }
 
 // The pull point: the bone's distance plus 3 m along the shot, unless that is past the wall

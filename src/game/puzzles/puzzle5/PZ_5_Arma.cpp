@@ -1,6 +1,7 @@
 #include "game/puzzles/puzzle5/PZ_5_Arma.h"
 
 #include "game/core/ES_Tags.h"
+#include "game/creatures/GT_Gato.h"
 #include "game/core/ST_Utilidades.h"
 #include "game/enemy/IN_IRagdoll.h"
 #include "game/menu/ES_Logros_Activador.h"
@@ -14,6 +15,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/ProjectSettings.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistration.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -79,7 +81,7 @@ void PZ_5_Arma::Disparar() {
     } else if (o->CompareTag(ES_Tags::Candado)) {
       if (PZ_5_Puerta* p = o->GetComponent<PZ_5_Puerta>()) p->Destruir();
     } else if (o->CompareTag(ES_Tags::Gato)) {
-      if (engine::Component* gato = ST_EnlaceTardio::BuscarEn(o, "GT_Gato")) ST_EnlaceTardio::Llamar(gato, "Morir");
+      if (GT_Gato* gato = o->GetComponent<GT_Gato>()) gato->Morir();
     }
   }
   engine::Log::Info(gameObject()->Path() + ": shot, " + (_ultimoImpacto.empty() ? "nothing hit" : "hit " + _ultimoImpacto));
@@ -108,7 +110,14 @@ void PZ_5_Arma::DerribarMuñeco() {
 }
 
 engine::Sequence PZ_5_Arma::Destello() {
-  if (engine::GameObject* d = destello.Get()) d->SetActive(true);
-  co_await engine::WaitSeconds(duracionDestello);
+  // The flash bursts ahead along the line of fire, whatever pose the arm holds the gun in.
+  for (float t = 0; t < duracionDestello; t += engine::Time::deltaTime()) {
+    engine::GameObject* d = destello.Get();
+    engine::GameObject* cam = camaraJugador.Get();
+    if (!d) co_return;
+    d->SetActive(true);
+    if (cam) d->transform().SetPosition(cam->transform().position() + cam->transform().forward() * distanciaDestello);
+    co_await engine::NextFrame();
+  }
   if (engine::GameObject* d = destello.Get()) d->SetActive(false);
 }

@@ -20,6 +20,8 @@ class PZ_5_Arma : public IT_Recogible {
   static constexpr float fuerzaHueso = 3.0f;
   /// Seconds the muzzle flash shows.
   static constexpr float duracionDestello = 0.06f;
+  /// How far ahead of the eye the flash bursts, metres.
+  static constexpr float distanciaDestello = 0.8f;
 
   bool Cargada = false;
   /// The player's camera: shots start there and go along its view.

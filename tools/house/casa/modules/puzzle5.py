@@ -89,7 +89,7 @@ def build(scene, plan):
                        children=[obj("Modelo", scale=(0.85, 0.05, 0.06), components=[
                            {"type": "MeshFilter", "mesh": "box"}, {"type": "MeshRenderer", "material": grey}])])])
     tapa, escopeta = case["children"][1], case["children"][2]
-    flash = obj("Destello", position=(-0.47, 0.01, 0), active=False, children=[
+    flash = obj("Destello", position=(0.47, 0.01, 0), active=False, children=[
         light("Luz", (0, 0, 0), color=(1.0, 0.75, 0.4), intensity=4.0, range_=7.0),
         obj("Fogonazo", scale=(0.09, 0.09, 0.14), components=[
             {"type": "MeshFilter", "mesh": "sphere"},
