@@ -6,7 +6,7 @@ door (tag Candado) with its padlock and hasp, and the shot's pull on each bone o
 from ..scene import box_collider, light, material, obj, point, trigger
 from ..ui import canvas, full_rect, image, rect
 from . import puzzle_common as C
-from .items import component, find_path, small_item, walk
+from .items import component, small_item, walk
 
 B, A, S = 0.0, 3.2, -3.2
 DRONE = (21.5, A, 11.2)
@@ -138,11 +138,6 @@ def finish(scene, plan):
     banco = next(component(o, "Sonidos") for _, o in walk(scene.roots) if component(o, "Sonidos"))
     for field, clip in BANK_CLIPS:
         banco[field] = "generated/" + clip
-    # The arm holds the shotgun and the drone each in its own pose.
-    brazo = next(c for _, o in walk(scene.roots) for c in o.get("components", []) if c["type"] == "JG_Brazo")
-    repetidos = brazo.setdefault("brazoElementosRepetidos", [])
-    for cls, o in (("PZ_5_Arma", find_path(scene, "CajaArma/Escopeta")), ("DR_Dron", scene.drone)):
-        repetidos.append({"nombrePosicionAnimacion": "Sostener_" + cls, "elemento": scene.ref(o)})
     # Every bone of the doll takes the shot's pull, and the doll's sensor hears the drone.
     for _, o in walk(scene.roots):
         if o.get("tag") == "Hueso" and not component(o, "PZ_5_LanzarHueso"):
