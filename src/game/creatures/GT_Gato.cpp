@@ -330,6 +330,10 @@ engine::Sequence GT_Gato::BajarVelocidadJugador() {
   if (engine::FirstPersonController* c = j->fp_Controller.Get()) {
     c->walkSpeed = c->startWalkSpeed() * 0.5f;
     c->crouchSpeed = c->startCrouchSpeed() * 0.5f;
+    // The wounded player's limp.
+    c->headBobSwayAngle = 0.8f;
+    c->headBobFrequency = 0.9f;
+    c->headBobHeight = 0.2f;
   }
   engine::CanvasGroup* g = sangre.Get();
   if (g) {
@@ -356,6 +360,9 @@ engine::Sequence GT_Gato::BajarVelocidadJugador() {
     if (engine::FirstPersonController* c = j->fp_Controller.Get()) {
       c->walkSpeed = j->SuperVelocidad_Activado ? j->superVelocidad_velocidadCaminar : c->startWalkSpeed();
       c->crouchSpeed = j->SuperVelocidad_Activado ? j->superVelocidad_velocidadAgachado : c->startCrouchSpeed();
+      c->headBobFrequency = c->startHeadBobFrequency();
+      c->headBobHeight = c->startHeadBobHeight();
+      c->headBobSwayAngle = c->startHeadBobSwayAngle();
     }
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -35,6 +37,9 @@ void FirstPersonController::Reflect(TypeBuilder<FirstPersonController>& t) {
       .Field("keyboardInput", &FirstPersonController::keyboardInput)
       .Field("cameraObject", &FirstPersonController::cameraObject)
       .Field("cameraHeightSpeed", &FirstPersonController::cameraHeightSpeed)
+      .Field("headBobFrequency", &FirstPersonController::headBobFrequency)
+      .Field("headBobHeight", &FirstPersonController::headBobHeight)
+      .Field("headBobSwayAngle", &FirstPersonController::headBobSwayAngle)
       .Operation("CanStand", &FirstPersonController::CanStand)
       .Operation("CancelCrouch", &FirstPersonController::CancelCrouch)
       .Operation("SetCrouching", &FirstPersonController::SetCrouching)
@@ -99,6 +104,9 @@ void FirstPersonController::Start() {
   }
   startWalkSpeed_ = walkSpeed;
   startCrouchSpeed_ = crouchSpeed;
+  startBob_[0] = headBobFrequency;
+  startBob_[1] = headBobHeight;
+  startBob_[2] = headBobSwayAngle;
   started_ = true;
   if (GameObject* cam = cameraObject.Get()) standEyeHeight_ = cam->transform().localPosition().y;
   else if (transform().childCount() > 0) standEyeHeight_ = transform().GetChild(0)->localPosition().y;
@@ -326,10 +334,32 @@ void FirstPersonController::UpdateCamera(float dt) {
   Transform* ct = cam ? &cam->transform() : (transform().childCount() > 0 ? transform().GetChild(0) : nullptr);
   if (!ct) return;
   float target = crouching_ ? standEyeHeight_ - (height - crouchHeight) : standEyeHeight_;
+  // The bob: the stride advances with the walking pace; standing still it settles back to rest.
+  const float pace = std::clamp(glm::length(Vec2(velocity_.x, velocity_.z)) / std::max(startWalkSpeed(), 1e-3f), 0.0f, 1.0f);
+  const bool bobbing = headBobHeight != 0 || headBobSwayAngle != 0;
+  float offset = 0, roll = 0;
+  if (bobbing && pace > 0.05f && grounded_) {
+    bobPhase_ = std::fmod(bobPhase_ + glm::two_pi<float>() * std::max(0.0f, headBobFrequency) * pace * dt, glm::two_pi<float>());
+    offset = headBobHeight * pace * std::sin(2 * bobPhase_);
+    roll = headBobSwayAngle * pace * std::sin(bobPhase_);
+  } else if (bobOffset_ != 0 || bobRoll_ != 0) {
+    const float settle = std::clamp(8.0f * dt, 0.0f, 1.0f);
+    offset = std::abs(bobOffset_) < 1e-4f ? 0 : bobOffset_ * (1 - settle);
+    roll = std::abs(bobRoll_) < 1e-3f ? 0 : bobRoll_ * (1 - settle);
+    if (offset == 0 && roll == 0) bobPhase_ = 0;
+  }
   Vec3 p = ct->localPosition();
-  if (p.y == target) return;
-  p.y = math::MoveTowards(p.y, target, std::max(0.0f, cameraHeightSpeed) * dt);
+  const float base = p.y - bobOffset_;
+  if (base == target && offset == bobOffset_ && roll == bobRoll_) return;
+  p.y = math::MoveTowards(base, target, std::max(0.0f, cameraHeightSpeed) * dt) + offset;
   ct->SetLocalPosition(p);
+  if (roll != bobRoll_) {
+    Vec3 e = ct->localEulerAngles();
+    e.z += roll - bobRoll_;
+    ct->SetLocalEulerAngles(e);
+  }
+  bobOffset_ = offset;
+  bobRoll_ = roll;
 }
 
 void FirstPersonController::Update() {

@@ -45,6 +45,15 @@ class FirstPersonController : public Collider {
   Ref<GameObject> cameraObject;
   /// Metres per second at which the camera follows a crouch or a stand.
   float cameraHeightSpeed = 4.0f;
+  /// The camera's bob while walking: `headBobHeight` metres up and down twice a stride,
+  /// `headBobSwayAngle` degrees of roll once a stride, `headBobFrequency` strides a second at full
+  /// walking speed. Zero height and sway (the default) leave the camera still.
+  float headBobFrequency = 0.0f;
+  float headBobHeight = 0.0f;
+  float headBobSwayAngle = 0.0f;
+  float startHeadBobFrequency() const { return started_ ? startBob_[0] : headBobFrequency; }
+  float startHeadBobHeight() const { return started_ ? startBob_[1] : headBobHeight; }
+  float startHeadBobSwayAngle() const { return started_ ? startBob_[2] : headBobSwayAngle; }
 
   /// Walking and crouching speeds as they were when the controller started (until then, the
   /// speeds as they are, so a component starting first reads the scene's values).
@@ -97,6 +106,10 @@ class FirstPersonController : public Collider {
   uint64_t movedVersion_ = 0;
   Vec3 movedPosition_{0, 0, 0};  // where the last move left the object
   float standEyeHeight_ = -1;
+  float startBob_[3] = {0, 0, 0};
+  float bobPhase_ = 0;       // radians along the stride
+  float bobOffset_ = 0;      // metres the camera is raised by the bob now
+  float bobRoll_ = 0;        // degrees the camera is rolled by the bob now
 };
 
 }  // namespace engine

@@ -124,8 +124,14 @@ TEST_F(Cat, TheSlowDownLastsItsTimeASecondScratchStartsItAgainAndTheSpeedsComeBa
   Run(7.4f);
   EXPECT_TRUE(g->BajandoVelocidad());
   EXPECT_FLOAT_EQ(Controller().walkSpeed, caminar / 2);
+  EXPECT_FLOAT_EQ(Controller().headBobHeight, 0.2f);  // the wounded player's limp
+  EXPECT_FLOAT_EQ(Controller().headBobFrequency, 0.9f);
+  EXPECT_FLOAT_EQ(Controller().headBobSwayAngle, 0.8f);
   ASSERT_TRUE(test::RunUntil(engine(), 0.4f, [&] { return !g->BajandoVelocidad(); }));
   EXPECT_FLOAT_EQ(Controller().walkSpeed, caminar);
+  EXPECT_FLOAT_EQ(Controller().headBobHeight, Controller().startHeadBobHeight());
+  EXPECT_FLOAT_EQ(Controller().headBobFrequency, Controller().startHeadBobFrequency());
+  EXPECT_FLOAT_EQ(Controller().headBobSwayAngle, Controller().startHeadBobSwayAngle());
   EXPECT_FALSE(g->sangre->gameObject()->activeInHierarchy());
 
   // Under the super-speed power: a second scratch 3 s into the first slow-down starts it again,

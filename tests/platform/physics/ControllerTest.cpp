@@ -233,6 +233,52 @@ TEST_F(ControllerTest, CrouchedUnderALowCeilingHasNoRoomToStand) {
   EXPECT_NEAR(c->transform().GetChild(0)->localPosition().y, 1.6f, 1e-4f);
 }
 
+TEST_F(ControllerTest, TheHeadBobRaisesAndRollsTheCameraOnlyWhileWalkingAndSettlesAtRest) {
+  Floor(40);
+  FirstPersonController* c = Player({0, 0, 0});
+  Transform& cam = *c->transform().GetChild(0);
+  struct Range {
+    float lowY = 1e9f, highY = -1e9f, maxRoll = 0;
+  };
+  auto walk = [&](float seconds) {
+    Range r;
+    for (int i = 0; i < int(seconds * 60); ++i) {
+      Run(1.0f / 60.0f);
+      r.lowY = std::min(r.lowY, cam.localPosition().y);
+      r.highY = std::max(r.highY, cam.localPosition().y);
+      float roll = cam.localEulerAngles().z;
+      if (roll > 180) roll -= 360;
+      r.maxRoll = std::max(r.maxRoll, std::abs(roll));
+    }
+    return r;
+  };
+  Run(0.2f);
+  // Off by default: a walk leaves the camera where it is.
+  Input::firstPerson().move = {0, 1};
+  Range still = walk(1.5f);
+  EXPECT_FLOAT_EQ(still.lowY, 1.6f);
+  EXPECT_FLOAT_EQ(still.highY, 1.6f);
+  EXPECT_LT(still.maxRoll, 1e-4f);
+  // On: up and down by about its height, rolled by about its sway, while walking.
+  c->headBobFrequency = 0.9f;
+  c->headBobHeight = 0.2f;
+  c->headBobSwayAngle = 0.8f;
+  Range bob = walk(2.5f);
+  EXPECT_GT(bob.highY, 1.6f + 0.15f);
+  EXPECT_LT(bob.lowY, 1.6f - 0.15f);
+  EXPECT_LE(bob.highY, 1.6f + 0.2f + 1e-3f);
+  EXPECT_GT(bob.maxRoll, 0.6f);
+  EXPECT_LE(bob.maxRoll, 0.8f + 1e-3f);
+  // Standing still the camera settles back to its eye height, upright, and stays there.
+  Input::firstPerson().move = {0, 0};
+  Run(1.5f);
+  EXPECT_NEAR(cam.localPosition().y, 1.6f, 1e-3f);
+  float roll = cam.localEulerAngles().z;
+  if (roll > 180) roll -= 360;
+  EXPECT_NEAR(roll, 0.0f, 1e-2f);
+  EXPECT_FLOAT_EQ(c->startHeadBobHeight(), 0.0f);  // the values it started with, for a restore
+}
+
 TEST_F(ControllerTest, SpeedsStartValuesInputScalingAndSwitchingOff) {
   Floor(30);
   FirstPersonController* c = Player({0, 0, 0});
