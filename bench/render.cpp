@@ -118,8 +118,10 @@ Json Textured(const std::string& texture, float u, float v, float r = 1, float g
 }
 Json Plain(float r, float g, float b) { return {{"shader", "Standard"}, {"color", Vec(r, g, b)}}; }
 
+// Every piece and lamp of the house stands still, as the scene tools mark the game's.
 Json Piece(const std::string& name, const std::string& mesh, Json position, Json scale, Json material) {
   return {{"name", name},
+          {"static", true},
           {"position", std::move(position)},
           {"scale", std::move(scale)},
           {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", mesh}},
@@ -139,6 +141,7 @@ std::string HouseScene() {
   Json cloth = Plain(0.5f, 0.15f, 0.15f), metal = Textured("metal", 1, 1), white = Plain(0.85f, 0.85f, 0.8f);
   Json objects = Json::array();
   objects.push_back({{"name", "Luna"},
+                     {"static", true},
                      {"rotation", Vec(50, 30, 0)},
                      {"components", Json::array({{{"type", "Light"}, {"lightType", "Directional"}, {"intensity", 0.3}}})}});
   int n = 0;
@@ -176,6 +179,7 @@ std::string HouseScene() {
         c.push_back(Piece(name("Pantalla"), "sphere", Vec(2.0f, 1.1f, 2.0f), Vec(0.4f, 0.4f, 0.4f), white));
         c.push_back(Piece(name("Jarron"), "cylinder", Vec(0.8f, 0.9f, 0.6f), Vec(0.15f, 0.12f, 0.15f), white));
         c.push_back({{"name", name("Bombilla")},
+                     {"static", true},
                      {"position", Vec(0, kHeight - 0.4f, 0)},
                      {"components", Json::array({{{"type", "Light"}, {"intensity", 1.0}, {"range", 6}}})}});
         objects.push_back(std::move(room));

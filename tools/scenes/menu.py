@@ -134,6 +134,19 @@ def muneco():
     return muneco_
 
 
+QUIETOS = {"MeshFilter", "MeshRenderer", "Light"}
+
+
+def quietos(objetos):
+    """Marks static what carries only meshes and lights, so the renderer merges the room and
+    lights it from the lamps prepared for it; what blinks or moves is left alone."""
+    for o in objetos:
+        if all(c["type"] in QUIETOS for c in o.get("components", [])):
+            o["static"] = True
+            quietos(o.get("children", []))
+    return objetos
+
+
 def habitacion():
     """The corner of a dark study: papered walls, boards, a table with an old monitor whose glow
     lights the doll, a bookcase and a standing lamp behind, a window of moonlight."""
@@ -142,7 +155,7 @@ def habitacion():
     madera = material((0.42, 0.3, 0.22, 1), "generated/veta_madera", gloss=0.35)
     plastico = material((0.58, 0.55, 0.48, 1), gloss=0.4)
     pantalla = material((0.35, 0.95, 0.8, 1), shader="Unlit")
-    return [
+    return quietos([
         malla("Suelo", "plane", suelo, (0, 0, 2), scale=(0.8, 1, 0.8)),
         malla("ParedFondo", "box", pared, (0, 1.5, 3.2), scale=(8, 3, 0.1)),
         malla("ParedIzquierda", "box", pared, (-2.3, 1.5, 1), scale=(0.1, 3, 6)),
@@ -165,7 +178,7 @@ def habitacion():
         luz("LuzLampara", "Point", (1, 0.55, 0.25), 0.9, 3.5, (0.9, 1.45, 2.75)),
         luz("LuzLuna", "Spot", (0.35, 0.45, 0.9), 1.3, 6, (1.7, 2.0, 3.6), mirar((1.7, 2.0, 3.6), (-0.3, 0.6, 2.2)), 50),
         luz("Contraluz", "Spot", (0.9, 0.08, 0.05), 2.2, 5, (-1.2, 2.4, 3.1), mirar((-1.2, 2.4, 3.1), (-0.3, 1.0, 2.5)), 40),
-    ]
+    ])
 
 
 def boton_menu(name, id, clave, texto, y, calls, textos, extra=None):

@@ -92,6 +92,10 @@ const TypeInfo& GameObject::StaticType() {
       if (!v.is_boolean()) throw FieldError("expected true or false");
       o->SetActive(v.get<bool>());
     }, [](const GameObject* o) { return o->activeSelf(); });
+    field("static", FieldKind::Bool, [](GameObject* o, const Json& v) {
+      if (!v.is_boolean()) throw FieldError("expected true or false");
+      o->SetStatic(v.get<bool>());
+    }, [](const GameObject* o) { return o->IsStatic(); });
     return t;
   }();
   return *info;
@@ -257,6 +261,7 @@ GameObject* CloneTree(GameObject* src, Scene* scene, CopyMap& map, std::vector<G
   created.push_back(copy);
   map.Add(src->Id(), copy->Id());
   copy->tag = src->tag;
+  copy->SetStatic(src->IsStatic());
   copy->SetLayer(src->layer());
   copy->activeSelf_ = src->activeSelf();
   copy->transform().SetLocalPosition(src->transform().localPosition());

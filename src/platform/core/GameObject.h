@@ -48,8 +48,13 @@ class GameObject : public Object {
   /// Throws FieldError for anything else (a number is read whole, never narrowed).
   static int ReadLayer(const Json& value);
 
-  /// The object's own fields as scripts see them (`PATH:GameObject.layer`): name, tag, layer
-  /// and active, each written through its setter.
+  /// Marked by the scene tools for an object that never moves: the renderer merges its meshes
+  /// and lights them from the lights prepared for the merged piece (docs/rendering.md).
+  bool IsStatic() const { return static_; }
+  void SetStatic(bool on) { static_ = on; }
+
+  /// The object's own fields as scripts see them (`PATH:GameObject.layer`): name, tag, layer,
+  /// active and static, each written through its setter.
   static const TypeInfo& StaticType();
 
   bool activeSelf() const { return activeSelf_; }
@@ -129,6 +134,7 @@ class GameObject : public Object {
   Scene* scene_ = nullptr;
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool static_ = false;
   bool template_ = false;
   bool destroying_ = false;
   bool loading_ = false;  // under construction by the loader: no call-backs yet

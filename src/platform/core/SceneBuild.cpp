@@ -84,8 +84,9 @@ class SceneBuilder : public ReadContext {
       const Json& v = it.value();
       try {
         if (key == "name" || key == "id" || key == "components" || key == "children" || key == "comment") continue;
-        if (key == "tag" || key == "layer") {
-          // Checked as a script's write is: an undeclared tag, or a layer number that is not one.
+        if (key == "tag" || key == "layer" || key == "static") {
+          // Checked as a script's write is: an undeclared tag, a layer number that is not one, a
+          // static flag that is not true or false.
           GameObject::StaticType().FindField(key)->read(o, v, noRefs);
         } else if (key == "active") {
           if (!v.is_boolean()) throw FieldError("expected true or false, found " + detail::DescribeKind(v).get<std::string>());

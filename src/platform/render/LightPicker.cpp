@@ -29,13 +29,7 @@ void LightPicker::Pick(const Vec3& eye) {
   count = 0;
   for (auto& [score, l] : ranked_) {
     if (count >= kMaxLights) break;
-    const Transform& t = l->gameObject()->transform();
-    const int i = count++;
-    position[i] = Vec4(t.position(), static_cast<float>(static_cast<int>(l->type)));
-    const float half = glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f);
-    direction[i] = Vec4(glm::normalize(t.forward()), std::cos(half));
-    color[i] = Vec4(l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity,
-                    std::max(l->range, 0.001f));
+    Add(*l);
   }
 }
 
@@ -72,6 +66,64 @@ void LightPicker::ApplyTo(Shader& shader, uint32_t mask) {
   shader.SetVec4Array("vg_LightPosition", p, n);
   shader.SetVec4Array("vg_LightDirection", d, n);
   shader.SetVec4Array("vg_LightColor", c, n);
+}
+
+void LightPicker::Forget(const Shader& shader) { applied_.erase(&shader); }
+
+void LightPicker::Add(const Light& l) {
+  const Transform& t = l.gameObject()->transform();
+  const int i = count++;
+  picked[i] = &l;
+  position[i] = Vec4(t.position(), static_cast<float>(static_cast<int>(l.type)));
+  const float half = glm::radians(std::clamp(l.spotAngle, 1.0f, 179.0f) * 0.5f);
+  direction[i] = Vec4(glm::normalize(t.forward()), std::cos(half));
+  color[i] =
+      Vec4(l.color.r * l.intensity, l.color.g * l.intensity, l.color.b * l.intensity, std::max(l.range, 0.001f));
+}
+
+namespace {
+
+// How far short of the box `min`..`max` the light's range ends: negative when it reaches in,
+// and directional lights reach everywhere.
+float Gap(const Light& l, const Vec3& min, const Vec3& max) {
+  if (l.type == LightType::Directional) return -1.0f;
+  const Vec3 p = l.gameObject()->transform().position();
+  return glm::length(glm::clamp(p, min, max) - p);
+}
+
+}  // namespace
+
+void LightPicker::Combine(const LightPicker& view, const std::vector<Ref<Light>>& prepared, const Vec3& min,
+                          const Vec3& max) {
+  count = 0;
+  applied_.clear();
+  const auto isPrepared = [&](const Light* l) {
+    return std::any_of(prepared.begin(), prepared.end(), [l](const Ref<Light>& p) { return p.Get() == l; });
+  };
+  for (int i = 0; i < view.count; ++i) {
+    const Light* l = view.picked[i];
+    if (l->gameObject()->IsStatic() ? isPrepared(l) : Gap(*l, min, max) <= l->range) Add(*l);
+  }
+  for (const Ref<Light>& ref : prepared) {
+    if (count >= kMaxLights) break;
+    const Light* l = ref.Get();
+    if (!l || !l->isActiveAndEnabled() || l->intensity <= 0 || std::find(picked, picked + count, l) != picked + count)
+      continue;
+    Add(*l);
+  }
+}
+
+std::vector<Ref<Light>> LightPicker::Prepare(const std::vector<Light*>& lights, const Vec3& min, const Vec3& max) {
+  std::vector<std::pair<float, Light*>> reaching;
+  for (Light* l : lights) {
+    if (!l->gameObject()->IsStatic()) continue;
+    const float gap = Gap(*l, min, max);
+    if (gap <= l->range) reaching.push_back({gap, l});
+  }
+  std::stable_sort(reaching.begin(), reaching.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<Ref<Light>> out;
+  for (auto& [gap, l] : reaching) out.emplace_back(l);
+  return out;
 }
 
 }  // namespace engine

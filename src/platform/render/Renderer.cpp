@@ -41,6 +41,7 @@ struct Renderer::DrawItem {
   float distance;
   const void* key;  // the batch or the renderer, for occlusion culling
   Bounds box;
+  LightPicker* lights = nullptr;  // a batch's own; null: the view's
 };
 
 namespace {
@@ -227,9 +228,10 @@ void Renderer::CollectDraws(const Camera& cam, const Frustum& frustum, const Vec
       continue;
     }
     Shader* shader = b->material().ResolvedShader();
-    if (shader)
-      opaque_.push_back(
-          {&b->material(), b->mesh.get(), shader, nullptr, glm::length(b->bounds.centre() - eye), b.get(), b->bounds});
+    if (!shader) continue;
+    b->lights.Combine(*lights_, b->preparedLights, b->bounds.min, b->bounds.max);
+    opaque_.push_back({&b->material(), b->mesh.get(), shader, nullptr, glm::length(b->bounds.centre() - eye), b.get(),
+                       b->bounds, &b->lights});
   }
   for (MeshRenderer* r : MeshRenderer::All()) {
     if (!r->isActiveAndEnabled() || r->IsBatched()) continue;
@@ -271,8 +273,15 @@ void Renderer::DrawList(const std::vector<DrawItem>& items, const ViewUniforms& 
       current = it.shader;
     }
     uniforms.Apply(*it.shader);
-    // Only the lights that reach the thing: one out of range adds nothing to its pixels.
-    lights_->ApplyTo(*it.shader, lights_->Reaching(it.box));
+    if (it.lights) {
+      // A merged piece's own lights, each of which reaches it; the view's set is no longer in
+      // the program.
+      lights_->Forget(*it.shader);
+      it.lights->ApplyTo(*it.shader, (1u << it.lights->count) - 1u);
+    } else {
+      // Only the lights that reach the thing: one out of range adds nothing to its pixels.
+      lights_->ApplyTo(*it.shader, lights_->Reaching(it.box));
+    }
     const Mat4& model = it.model ? *it.model : kIdentity;
     it.shader->SetMat4("vg_Model", model);
     it.shader->SetMat4("vg_NormalMatrix", it.model ? glm::transpose(glm::inverse(model)) : kIdentity);

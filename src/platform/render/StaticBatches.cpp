@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -97,7 +98,7 @@ void StaticBatches::Build(const Scene& scene) {
   std::vector<Candidate> candidates;
   for (MeshRenderer* r : MeshRenderer::All()) {
     GameObject* go = r->gameObject();
-    if (!r->isActiveAndEnabled() || go->scene() != &scene || r->material().IsTransparent()) continue;
+    if (!r->isActiveAndEnabled() || !go->IsStatic() || go->scene() != &scene || r->material().IsTransparent()) continue;
     auto mesh = MeshOf(r);
     if (!mesh || mesh->indices().empty()) continue;
     candidates.push_back({r, mesh, WorldBounds(r, *mesh)});
@@ -109,6 +110,12 @@ void StaticBatches::Build(const Scene& scene) {
     int layer;
     std::vector<Candidate*> members;
   };
+  // Every light of the scene, those that are off now as well: a lamp switched on later lights
+  // the batches it reaches.
+  std::vector<Light*> lights;
+  for (const auto& o : scene.objects())
+    if (!o->isTemplate())
+      for (Light* l : o->GetComponents<Light>()) lights.push_back(l);
   std::vector<Group> groups;
   for (Candidate& c : candidates) {
     MeshRenderer* r = c.renderer;
@@ -139,6 +146,7 @@ void StaticBatches::Build(const Scene& scene) {
         c->renderer->batch_ = index;
       }
       Merge(*batch);
+      batch->preparedLights = LightPicker::Prepare(lights, batch->bounds.min, batch->bounds.max);
       batches_.push_back(std::move(batch));
     }
   }

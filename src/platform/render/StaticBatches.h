@@ -6,21 +6,25 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/render/Frustum.h"
+#include "platform/render/LightPicker.h"
 #include "platform/render/Material.h"
 
 namespace engine {
 
+class Light;
 class Mesh;
 class MeshRenderer;
 class Scene;
 
-/// When a scene becomes active, every renderer of it that is shown with an opaque material is
-/// put in a batch with the others of the same material and layer nearby; each batch is one mesh
-/// in world space with one box for culling. A member that later moves, changes its mesh, layer
+/// When a scene becomes active, every renderer of it on a static object that is shown with an
+/// opaque material is put in a batch with the others of the same material and layer nearby;
+/// each batch is one mesh in world space with one box for culling, and the static lights that
+/// reach that box are found for it once. A member that later moves, changes its mesh, layer
 /// or material, or is hidden or destroyed leaves its batch for good and is drawn on its own;
-/// the batch is merged again without it before the next draw. Renderers made after activation
-/// are drawn on their own.
+/// the batch is merged again without it before the next draw. Renderers of objects that are not
+/// static, and renderers made after activation, are drawn on their own.
 class StaticBatches {
  public:
   /// A batch grows to at most this many vertices, or to centres this far apart, before it is
@@ -42,6 +46,10 @@ class StaticBatches {
     std::vector<Member> members;
     std::shared_ptr<Mesh> mesh;  // null when no member is left
     Bounds bounds;
+    /// The static lights that reach the batch, nearest first, found when it was built.
+    std::vector<Ref<Light>> preparedLights;
+    /// The lights it is drawn with in the view being drawn (LightPicker::Combine).
+    LightPicker lights;
     bool dirty = false;
     const Material& material() const { return shared ? *shared : own; }
   };

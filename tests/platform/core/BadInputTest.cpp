@@ -81,6 +81,7 @@ TEST(BadInput, SceneValuesOutsideTheirRangeAreRefusedWithTheirPlace) {
       {"layer number that would wrap", object(R"("layer": 4294967301)"), {"'A'", "field 'layer'", "0..31"}},
       {"negative layer", object(R"("layer": -1)"), {"field 'layer'", "0..31"}},
       {"active as a number", object(R"("active": 1)"), {"'A'", "field 'active'", "true or false"}},
+      {"static as a string", object(R"("static": "si")"), {"'A'", "field 'static'", "true or false"}},
       {"undeclared tag", object(R"("tag": "Jugadro")"), {"'A'", "field 'tag'", "'Jugadro' is not declared"}},
       {"call with too few arguments",
        R"({"objects": [{"id": "r", "name": "R", "components": [{"type": "Recorder"}]},

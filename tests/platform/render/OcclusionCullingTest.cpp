@@ -14,6 +14,7 @@ namespace {
 
 Json Box(const std::string& name, const Vec3& at, const Vec3& scale, const Color& c) {
   return {{"name", name},
+          {"static", true},
           {"position", {at.x, at.y, at.z}},
           {"scale", {scale.x, scale.y, scale.z}},
           {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", "box"}},

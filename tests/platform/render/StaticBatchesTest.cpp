@@ -1,5 +1,6 @@
-// Still meshes merged by material when a scene becomes active, culled by the view, and members
-// that change drawn on their own, checked on read-back pixels and the frame's draw counts.
+// Still meshes of static objects merged by material when a scene becomes active, culled by the
+// view, lit from the lights prepared for them, and members that change drawn on their own,
+// checked on read-back pixels and the frame's draw counts.
 #include <cmath>
 
 #include "RenderFixture.h"
@@ -17,8 +18,9 @@ namespace {
 
 const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
 
-Json Box(const std::string& name, float x, float y, float z, const Color& c, float size = 0.8f) {
+Json Box(const std::string& name, float x, float y, float z, const Color& c, float size = 0.8f, bool still = true) {
   return {{"name", name},
+          {"static", still},
           {"position", {x, y, z}},
           {"scale", {size, size, size}},
           {"components", Json::array({{{"type", "MeshFilter"}, {"mesh", "box"}},
@@ -27,14 +29,15 @@ Json Box(const std::string& name, float x, float y, float z, const Color& c, flo
 }
 
 // A wall of boxes, red and green in a checked pattern, lit by one lamp; one blue box apart.
-std::string Wall() {
+std::string Wall(bool blueStill = true) {
   Json objects = Json::array();
   for (int x = -4; x <= 4; ++x)
     for (int y = -3; y <= 3; ++y)
       objects.push_back(Box("Caja_" + std::to_string(x) + "_" + std::to_string(y), x * 1.0f, y * 1.0f, 5.0f,
                             (x + y) % 2 ? kRed : kGreen));
-  objects.push_back(Box("Azul", 0, 0, 3.0f, kBlue, 0.5f));
+  objects.push_back(Box("Azul", 0, 0, 3.0f, kBlue, 0.5f, blueStill));
   objects.push_back({{"name", "Lampara"},
+                     {"static", true},
                      {"position", {0, 0, 0}},
                      {"components", Json::array({{{"type", "Light"}, {"range", 20}, {"intensity", 1.5}}})}});
   return Json{{"objects", objects}}.dump();
@@ -42,10 +45,10 @@ std::string Wall() {
 
 class StaticBatching : public RenderFixture {
  protected:
-  void Load(bool merged) {
+  void Load(bool merged, bool blueStill = true) {
     renderer_->SetStaticBatching(merged);
     std::string error;
-    ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Muro", Wall(), &error)) << error;
+    ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Muro", Wall(blueStill), &error)) << error;
     camera_ = AddCamera({0, 0, -4});
   }
   MeshRenderer* Piece(const std::string& name) {
@@ -74,6 +77,77 @@ TEST_F(StaticBatching, MergedMeshesLookTheSameInFarFewerDraws) {
   EXPECT_LE(mergedDraws, 5);
   EXPECT_EQ(renderer_->staticBatches().memberCount(), 64u);
   EXPECT_TRUE(Near(PixelAt(merged, *camera_, {0, 0, 3}), {0, 0, 1, 1}, 0.6f)) << "the blue box in front";
+}
+
+TEST_F(StaticBatching, AnObjectThatIsNotStaticIsDrawnOnItsOwn) {
+  Load(false);
+  const Image alone = Frame();
+  Load(true, false);
+  const Image merged = Frame();
+  EXPECT_EQ(Differences(alone, merged), 0);
+  EXPECT_EQ(renderer_->staticBatches().memberCount(), 63u);
+  EXPECT_FALSE(Piece("Azul")->IsBatched());
+  EXPECT_TRUE(Piece("Caja_0_0")->IsBatched());
+}
+
+// Far along the view, a row of still white boxes beside one box that is not static, lit by a
+// lamp of their own; behind the camera, eight static lamps that light nothing in view but come
+// nearer the eye than the far lamp does.
+std::string FarRow(bool withNearLamps) {
+  auto lamp = [](const std::string& name, Vec3 at, float range, bool still) {
+    return Json{{"name", name},
+                {"static", still},
+                {"position", {at.x, at.y, at.z}},
+                {"components", Json::array({{{"type", "Light"}, {"range", range}, {"intensity", 2.0}}})}};
+  };
+  Json objects = Json::array();
+  for (int x = -2; x <= 1; ++x) objects.push_back(Box("Fila_" + std::to_string(x), x * 1.0f, 0, 40.0f, {1, 1, 1, 1}));
+  objects.push_back(Box("Suelta", 2.0f, 0, 40.0f, {1, 1, 1, 1}, 0.8f, false));
+  objects.push_back(lamp("LamparaLejana", {0, 0, 37.5f}, 4.0f, true));
+  if (withNearLamps)
+    for (int i = 0; i < 8; ++i) objects.push_back(lamp("Cerca" + std::to_string(i), {i * 0.5f - 2.0f, 0, 28}, 1.5f, true));
+  return Json{{"settings", {{"render", {{"ambientColor", {0, 0, 0}}}}}}, {"objects", objects}}.dump();
+}
+
+TEST_F(StaticBatching, StillMeshesAreLitByTheLightsPreparedForThem) {
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fila", FarRow(true), &error)) << error;
+  Camera* cam = AddCamera({0, 0, 30});
+  Image img = Frame();
+  ASSERT_TRUE(Piece("Fila_0")->IsBatched());
+  ASSERT_FALSE(Piece("Suelta")->IsBatched());
+  const auto brightness = [&](const Image& i, Vec3 at) {
+    const Color c = PixelAt(i, *cam, at);
+    return c.r + c.g + c.b;
+  };
+  // The camera's eight lights are the near lamps; the merged row still has its own lamp, the lone
+  // box only the camera's.
+  EXPECT_GT(brightness(img, {0, 0, 39.6f}), 0.6f);
+  EXPECT_LT(brightness(img, {2, 0, 39.6f}), 0.05f);
+  // A prepared lamp that is switched off lights nothing.
+  GameObject::Find("LamparaLejana")->SetActive(false);
+  img = Frame();
+  EXPECT_LT(brightness(img, {0, 0, 39.6f}), 0.05f);
+  // A light on an object that is not static lights the merged row too.
+  auto* torch = GameObject::Create("Linterna");
+  torch->transform().SetLocalPosition({0, 0, 37});
+  torch->AddComponent<Light>()->range = 8.0f;
+  img = Frame();
+  EXPECT_GT(brightness(img, {0, 0, 39.6f}), 0.3f);
+}
+
+TEST_F(StaticBatching, MergedAndAloneLookTheSameWithFewLights) {
+  std::string error;
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fila", FarRow(false), &error)) << error;
+  renderer_->SetStaticBatching(false);
+  Camera* cam = AddCamera({0, 0, 30});
+  const Image alone = Frame();
+  renderer_->SetStaticBatching(true);
+  ASSERT_TRUE(engine_->scenes().LoadSceneFromJson("Fila", FarRow(false), &error)) << error;
+  cam = AddCamera({0, 0, 30});
+  const Image merged = Frame();
+  EXPECT_EQ(Differences(alone, merged), 0);
+  EXPECT_GT(PixelAt(merged, *cam, {0, 0, 39.6f}).r, 0.2f);
 }
 
 TEST_F(StaticBatching, AMemberThatChangesIsDrawnOnItsOwnFromTheNextFrame) {
