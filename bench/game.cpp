@@ -1,7 +1,8 @@
 // The game scene's cost: a headless frame with the game's components, physics and navigation
-// running, the same frame at Extremo with the doll chasing the player it sees, and at Extremo
-// with both cats, both bats and the doll on the move; loading the scene with its navigation bake
-// in the cache; rendered 1280x720 frames from five fixed places (the start room, the kitchen, the basement, the cinema, the grounds) with
+// running, the same frame while the knocked-down doll falls, at Extremo with the doll chasing
+// the player it sees, and at Extremo with both cats, both bats and the doll on the move; loading
+// the scene with its navigation bake in the cache; rendered 1280x720 frames from five fixed
+// places (the start room, the kitchen, the basement, the cinema, the grounds) with
 // frames per second and draw calls, with occlusion culling on (second argument 1) and off (0);
 // and the process's peak memory after each.
 #include <benchmark/benchmark.h>
@@ -21,6 +22,7 @@
 #include "game/creatures/GT_Gato.h"
 #include "game/creatures/Murcielago.h"
 #include "game/enemy/EN_Enemigo.h"
+#include "game/enemy/EN_Ragdoll.h"
 #include "game/player/JG_Jugador.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/DataDirectory.h"
@@ -111,6 +113,54 @@ void BM_GameSceneHeadlessFrame(benchmark::State& state) {
   state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(BM_GameSceneHeadlessFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// The doll knocked down: the frames of its first 1.5 s on the floor, while the six bones fall
+// and settle under their joints. After each fall (outside the timing) it stands up again and is
+// knocked down anew, in turn by a blow at the head from the front and at the torso from the side.
+// `awake` is the share of timed frames in which any bone was still simulated awake.
+void BM_GameSceneHeadlessFrameDollFalling(benchmark::State& state) {
+  std::string error;
+  auto engine = MakeEngine(false, &error);
+  if (!engine || !LoadGame(*engine, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  EN_Enemigo* doll = engine->scenes().FindObjectOfType<EN_Enemigo>();
+  EN_Ragdoll* ragdoll = doll ? doll->GetComponent<EN_Ragdoll>() : nullptr;
+  if (!ragdoll || ragdoll->huesos.size() < 2 || !ragdoll->huesos[0] || !ragdoll->huesos[1]) {
+    state.SkipWithError("no knock-down on the doll of the game scene");
+    return;
+  }
+  constexpr int kFallFrames = 90;
+  int frame = kFallFrames, falls = 0;
+  long frames = 0, awake = 0;
+  for (auto _ : state) {
+    if (frame == kFallFrames) {
+      state.PauseTiming();
+      if (ragdoll->_activado) {
+        ragdoll->Desactivar_Ragdoll();
+        engine->StepFrames(static_cast<int>((EN_Ragdoll::tiempoDesvanecer + EN_Ragdoll::tiempoLevantarse) * 60) + 10);
+      }
+      Rigidbody& bone = *ragdoll->huesos[falls % 2 == 0 ? 1 : 0];
+      const Vec3 blow = doll->transform().rotation() * (falls % 2 == 0 ? Vec3(0, 0, -9) : Vec3(12, 2, 0));
+      ragdoll->Golpear(bone, bone.transform().position(), blow);
+      ++falls;
+      frame = 0;
+      state.ResumeTiming();
+    }
+    engine->Step(1.0f / 60.0f);
+    ++frame;
+    ++frames;
+    for (const auto& b : ragdoll->huesos)
+      if (!b->IsSleeping() && !b->isKinematic) {
+        ++awake;
+        break;
+      }
+  }
+  state.counters["awake"] = static_cast<double>(awake) / std::max(1L, frames);
+  state.counters["falls"] = falls;
+}
+BENCHMARK(BM_GameSceneHeadlessFrameDollFalling)->Iterations(540)->Unit(benchmark::kMicrosecond);
 
 // The doll at its fastest, running after the player it sees across the dining room: each time it
 // comes within two metres the player is put at the other end (outside the timing), and its

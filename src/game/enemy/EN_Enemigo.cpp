@@ -512,10 +512,18 @@ engine::Sequence EN_Enemigo::Atacar_Sanamente_Corrutina() {
 // ------------------------------------------------------------------ doors
 
 void EN_Enemigo::Informar_AbrirPuerta(IN_IPuerta* puerta) {
-  if (!puerta || accion_AbrirPuerta.Running()) return;
+  // Knocked down, it lies on the floor: it opens nothing it touches.
+  if (!puerta || _neutralizado || accion_AbrirPuerta.Running()) return;
   engine::Ref<engine::GameObject> objeto;
   if (auto* c = dynamic_cast<engine::Component*>(puerta)) objeto = c->gameObject();
   accion_AbrirPuerta = StartSequence(Accion_AbrirPuerta(objeto, puerta));
+}
+
+void EN_Enemigo::InterrumpirPuerta() {
+  if (!accion_AbrirPuerta.Running()) return;
+  StopSequence(accion_AbrirPuerta);
+  engine::Log::Debug(gameObject()->Path() + ": leaves the door it was opening");
+  ReanudarMovimiento();
 }
 
 engine::Sequence EN_Enemigo::Accion_AbrirPuerta(engine::Ref<engine::GameObject> objetoPuerta, IN_IPuerta* puerta) {

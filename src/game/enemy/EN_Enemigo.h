@@ -113,6 +113,8 @@ class EN_Enemigo : public engine::Component, public IN_IPoder {
   bool PersiguiendoAlJugador() const;
   /// A door the doll walks into; it stops, waits its door time and opens it.
   void Informar_AbrirPuerta(IN_IPuerta* puerta);
+  /// Gives up the door it is about to open (knocked down on the way): the door stays as it is.
+  void InterrumpirPuerta();
   void ActualizarDestino_NoConstante_Desde_Murcielago(engine::Vec3 v);
   void DesactivarAgente();
   void ActivarAgente();

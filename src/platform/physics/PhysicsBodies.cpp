@@ -11,6 +11,7 @@
 #include "platform/core/Scene.h"
 #include "platform/physics/BulletConvert.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/Joint.h"
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SpringJoint.h"
@@ -63,6 +64,11 @@ PhysicsBodies::PhysicsBodies(PhysicsWorld& owner, btDiscreteDynamicsWorld& world
 }
 
 PhysicsBodies::~PhysicsBodies() {
+  // Constraints first: they hold the bodies.
+  for (Joint* j : constraintJoints) {
+    DropConstraint(j);
+    j->world_ = nullptr;
+  }
   // Take every Bullet object out while the records its call-backs read still exist.
   for (size_t i = 0; i < colliders.slotCount(); ++i)
     if (ColliderRecord* r = colliders[i]) {
@@ -311,6 +317,7 @@ void PhysicsBodies::RemoveBody(Rigidbody* b) {
     if (r->body) {
       b->MirrorVelocities();
       WakeAround(r->body.get());
+      ReleaseConstraintsOf(r->body.get());
     }
     RemoveFromWorld(r);
     ForgetMotion(r);
@@ -381,6 +388,7 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
     if (b->velocityField_ == b->mirroredVelocity_) linear = r->body->getLinearVelocity();
     if (b->angularVelocityField_ == b->mirroredAngularVelocity_) angular = r->body->getAngularVelocity();
     wasSleeping = r->body->getActivationState() == ISLAND_SLEEPING;
+    ReleaseConstraintsOf(r->body.get());
     RemoveFromWorld(r);
     ForgetMotion(r);
     r->body.reset();
@@ -492,6 +500,80 @@ void PhysicsBodies::RemoveScene(const Scene& scene) {
   for (SpringJoint* j : joints)
     if (inScene(j)) js.push_back(j);
   for (SpringJoint* j : js) RemoveJoint(j);
+  std::vector<Joint*> cjs;
+  for (Joint* j : constraintJoints)
+    if (inScene(j)) cjs.push_back(j);
+  for (Joint* j : cjs) RemoveJoint(j);
+}
+
+// ---------------------------------------------------------------- constraints
+
+void PhysicsBodies::AddJoint(Joint* j) {
+  if (j->world_ == &owner_) return;
+  j->world_ = &owner_;
+  constraintJoints.push_back(j);
+}
+
+void PhysicsBodies::RemoveJoint(Joint* j) {
+  if (j->world_ != &owner_) return;
+  DropConstraint(j);
+  constraintJoints.erase(std::remove(constraintJoints.begin(), constraintJoints.end(), j), constraintJoints.end());
+  j->world_ = nullptr;
+}
+
+void PhysicsBodies::DropConstraint(Joint* j) {
+  if (!j->constraint_) return;
+  world_.removeConstraint(j->constraint_.get());
+  // Bodies woken, so that what the joint held does not stay asleep in the air.
+  for (btRigidBody* held : {&j->constraint_->getRigidBodyA(), &j->constraint_->getRigidBodyB()})
+    if (!held->isStaticOrKinematicObject()) held->activate(true);
+  j->constraint_.reset();
+  j->builtA_ = j->builtB_ = nullptr;
+}
+
+void PhysicsBodies::ReleaseConstraintsOf(const btRigidBody* body) {
+  for (Joint* j : constraintJoints)
+    if (j->constraint_ && (j->builtA_ == body || j->builtB_ == body)) DropConstraint(j);
+}
+
+void PhysicsBodies::SyncConstraints() {
+  auto usable = [this](Rigidbody* b) -> BodyRecord* {
+    if (!b || b->world_ != &owner_ || !b->record_) return nullptr;
+    BodyRecord* r = b->record_;
+    return r->body && InWorld(r) ? r : nullptr;
+  };
+  for (Joint* j : constraintJoints) {
+    // The rest pose: the poses at the first step the joint is in, or at the step after its ends
+    // or axes were changed.
+    j->Configure();
+    BodyRecord* a = usable(j->GetComponent<Rigidbody>());
+    Rigidbody* other = j->connectedBody.Get();
+    BodyRecord* b = usable(other);
+    // A connected body that was named and is gone holds nothing; nor does one not in the world.
+    const bool connectedMissing = j->connectedBody.Id() && !b;
+    const bool wanted = j->isActiveAndEnabled() && a && !connectedMissing && (a->dynamic || (b && b->dynamic));
+    if (!wanted) {
+      DropConstraint(j);
+      continue;
+    }
+    btRigidBody* bodyB = b ? b->body.get() : &btTypedConstraint::getFixedBody();
+    const auto limits = j->Limits();
+    if (j->constraint_ && j->builtA_ == a->body.get() && j->builtB_ == bodyB && j->builtLimits_ == limits &&
+        j->builtCollision_ == j->enableCollision && j->builtFrames_ == j->configuredVersion_)
+      continue;
+    DropConstraint(j);
+    const btTransform frameA = ToBt(j->frameOriginA_, j->frameRotationA_);
+    const btTransform frameB = ToBt(j->frameOriginB_, j->frameRotationB_);
+    j->constraint_ = j->MakeConstraint(*a->body, *bodyB, frameA, frameB);
+    j->builtA_ = a->body.get();
+    j->builtB_ = bodyB;
+    j->builtLimits_ = limits;
+    j->builtCollision_ = j->enableCollision;
+    j->builtFrames_ = j->configuredVersion_;
+    world_.addConstraint(j->constraint_.get(), !j->enableCollision);
+    a->body->activate(true);
+    if (b) b->body->activate(true);
+  }
 }
 
 }  // namespace engine

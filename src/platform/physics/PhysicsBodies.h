@@ -12,6 +12,7 @@
 #include "platform/physics/RecordList.h"
 
 class btCollisionObject;
+class btRigidBody;
 class btDiscreteDynamicsWorld;
 class btTransform;
 
@@ -22,6 +23,7 @@ class Component;
 class ContactTracker;
 class PhysicsWorld;
 class Rigidbody;
+class Joint;
 class Scene;
 class SpringJoint;
 class Transform;
@@ -44,6 +46,13 @@ class PhysicsBodies {
   void RemoveBody(Rigidbody* b);
   void AddJoint(SpringJoint* j);
   void RemoveJoint(SpringJoint* j);
+  /// A constraint joint joins: its frames are taken from the bodies' poses now, the first time.
+  void AddJoint(Joint* j);
+  void RemoveJoint(Joint* j);
+  /// Builds the constraints of joints whose bodies are both there and one of them simulated,
+  /// rebuilds those whose bodies or limits changed, and takes out the rest (before each step,
+  /// after the bodies are up to date).
+  void SyncConstraints();
   /// Everything of a scene being unloaded leaves quietly.
   void RemoveScene(const Scene& scene);
 
@@ -83,6 +92,7 @@ class PhysicsBodies {
   RecordList<ColliderRecord> colliders;
   RecordList<BodyRecord> bodies;
   std::vector<SpringJoint*> joints;
+  std::vector<Joint*> constraintJoints;
   /// Simulated bodies Bullet moved in the step just taken (the world lists them as it ends the
   /// step), and those the write-back before it copied out: one that drops out has fallen asleep.
   std::vector<BodyRecord*> moved;
@@ -96,6 +106,10 @@ class PhysicsBodies {
   void BuildBody(Rigidbody* b);
   /// Takes a body record out of the lists of moved and awake bodies (it is going or changing).
   void ForgetMotion(BodyRecord* r);
+  /// Takes a joint's constraint out of Bullet and deletes it.
+  void DropConstraint(Joint* j);
+  /// Drops the constraints that hold a Bullet body about to be deleted.
+  void ReleaseConstraintsOf(const btRigidBody* body);
 
   /// Bullet's broadphase asks it whether two objects may pair at all.
   struct PairFilter;

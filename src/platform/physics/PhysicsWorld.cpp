@@ -75,6 +75,7 @@ void PhysicsWorld::Step(float dt) {
   Impl& m = *impl_;
   if (m.bodies.RefreshLayerMasks()) m.bodies.RefilterAllPairs();
   m.sync.SyncIn();
+  m.bodies.SyncConstraints();
   for (size_t i = 0; i < m.bodies.joints.size(); ++i) m.bodies.joints[i]->ApplyForces(dt);
   m.world.stepSimulation(dt, 0, dt);
   m.sync.WriteBack();
@@ -122,6 +123,9 @@ void PhysicsWorld::RebuildBody(Rigidbody* b) {
 }
 void PhysicsWorld::AddJoint(SpringJoint* j) { impl_->bodies.AddJoint(j); }
 void PhysicsWorld::RemoveJoint(SpringJoint* j) { impl_->bodies.RemoveJoint(j); }
+void PhysicsWorld::AddJoint(Joint* j) { impl_->bodies.AddJoint(j); }
+void PhysicsWorld::RemoveJoint(Joint* j) { impl_->bodies.RemoveJoint(j); }
+size_t PhysicsWorld::constraintCount() const { return static_cast<size_t>(impl_->world.getNumConstraints()); }
 
 // ------------------------------------------------------------------------------- queries
 

@@ -18,6 +18,7 @@ class btTransform;
 namespace engine {
 
 class Collider;
+class Joint;
 class Rigidbody;
 class SpringJoint;
 
@@ -85,6 +86,10 @@ class PhysicsWorld : public EngineModule {
   void RebuildBody(Rigidbody* b);
   void AddJoint(SpringJoint* j);
   void RemoveJoint(SpringJoint* j);
+  void AddJoint(Joint* j);
+  void RemoveJoint(Joint* j);
+  /// Constraint joints whose Bullet constraint is in the world now (diagnostics and tests).
+  size_t constraintCount() const;
 
  private:
   struct Impl;

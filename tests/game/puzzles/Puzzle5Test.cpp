@@ -7,7 +7,7 @@
 
 #include "../interaction/ItemsHouse.h"
 #include "game/creatures/GT_Gato.h"
-#include "game/enemy/IN_IRagdoll.h"
+#include "game/enemy/EN_Ragdoll.h"
 #include "game/interaction/DR_Llave.h"
 #include "game/interaction/UI_Observacion.h"
 #include "game/player/UI_Canvas.h"
@@ -19,23 +19,12 @@
 #include "game/puzzles/puzzle5/PZ_5_LanzarHueso.h"
 #include "game/puzzles/puzzle5/PZ_5_Puerta.h"
 #include "platform/core/ProjectSettings.h"
-#include "platform/core/TypeRegistration.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SpringJoint.h"
 
 namespace {
 
 using Acciones = IT_Interactivo::Acciones;
-
-/// The doll's knock-down, counted.
-class RagdollDePrueba : public engine::Component, public IN_IRagdoll {
-  VG_COMPONENT(RagdollDePrueba, engine::Component)
- public:
-  static void Reflect(engine::TypeBuilder<RagdollDePrueba>&) {}
-  int veces = 0;
-  void Activar_Ragdoll() override { ++veces; }
-};
-VG_REGISTER_COMPONENT(RagdollDePrueba);
 
 class Puzzle5 : public ItemsHouse {
  protected:
@@ -207,7 +196,8 @@ TEST_F(Puzzle5, AShotBreaksThePadlockAndTheFinalDoorCountsItOnce) {
 // towards a point further along the shot.
 TEST_F(Puzzle5, AShotAtABoneKnocksTheDollDownAndPullsTheBone) {
   Start();
-  auto* ragdoll = doll_->gameObject()->AddComponent<RagdollDePrueba>();
+  auto* ragdoll = doll_->GetComponent<EN_Ragdoll>();
+  ASSERT_NE(ragdoll, nullptr);
   TakeTheShotgun();
   Cargar("**/Cartucho4", "19.3 0 16.7 0");
   doll_->agente->Warp({19.3f, 0, 14.5f});
@@ -216,7 +206,8 @@ TEST_F(Puzzle5, AShotAtABoneKnocksTheDollDownAndPullsTheBone) {
   Line("look-at **/Torso");
   Line("frames 1");
   Line("action Disparar");
-  EXPECT_EQ(ragdoll->veces, 1);
+  EXPECT_TRUE(ragdoll->_activado);
+  EXPECT_TRUE(doll_->_neutralizado);
   ASSERT_NE(arma_->_ultimoImpacto.find("Torso"), std::string::npos) << arma_->_ultimoImpacto;
   auto* hueso = Get<PZ_5_LanzarHueso>("**/Torso");
   ASSERT_NE(hueso, nullptr);

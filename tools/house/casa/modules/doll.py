@@ -82,15 +82,40 @@ def look(name, mesh, mat, pos, scale, rotation=None):
                components=[{"type": "MeshFilter", "mesh": mesh}, {"type": "MeshRenderer", "material": mat}])
 
 
-def bone_components(radius, height, center=(0, 0, 0), direction=1):
-    return [{"type": "CapsuleCollider", "radius": radius, "height": height, "direction": direction, "center": list(center)},
-            {"type": "Rigidbody", "mass": 2.0, "isKinematic": True}]
+def bone_components(radius, height, center=(0, 0, 0), direction=1, mass=2.0, joint=None):
+    """A bone's capsule and body: kinematic while the animation moves it; knocked down, simulated,
+    with a little damping so that the limp body settles rather than rocks."""
+    comps = [{"type": "CapsuleCollider", "radius": radius, "height": height, "direction": direction, "center": list(center)},
+             {"type": "Rigidbody", "mass": mass, "isKinematic": True, "drag": 0.05, "angularDrag": 0.6}]
+    if joint:
+        comps.append(joint)
+    return comps
 
 
-def part(name, position, radius, height, center, looks, children=(), rotation=None, **kw):
-    """A part of the body: its own object on the bone layer, with its collider and its looks."""
+def part(name, position, radius, height, center, looks, children=(), rotation=None, mass=2.0, joint=None, **kw):
+    """A part of the body: its own object on the bone layer, with its collider, its joint to the
+    torso (all but the torso) and its looks."""
     return obj(name, position=position, rotation=rotation, tag="Hueso", layer="Hueso",
-               components=bone_components(radius, height, center), children=list(looks) + list(children), **kw)
+               components=bone_components(radius, height, center, mass=mass, joint=joint),
+               children=list(looks) + list(children), **kw)
+
+
+# The joints of the limp body, each to the torso, in the rest pose the scene builds: the neck and
+# shoulders swing within a cone, the hips bend forward and back only. Their limits are wider than
+# the animation ever bends them, so a doll knocked down in mid-stride is not wrenched straight.
+NECK = {"type": "ConeTwistJoint", "connectedBody": "munecoTorso", "anchor": [0, -0.15, 0], "axis": [0, 1, 0],
+        "secondaryAxis": [0, 0, 1], "swingLimit1": 35, "swingLimit2": 30, "twistLimit": 70}
+
+
+def shoulder():
+    return {"type": "ConeTwistJoint", "connectedBody": "munecoTorso", "anchor": [0, 0, 0], "axis": [0, -1, 0],
+            "secondaryAxis": [0, 0, 1], "swingLimit1": 80, "swingLimit2": 60, "twistLimit": 30}
+
+
+def hip():
+    # About the sideways axis: a negative turn brings the foot forward.
+    return {"type": "HingeJoint", "connectedBody": "munecoTorso", "anchor": [0, 0, 0], "axis": [1, 0, 0],
+            "useLimits": True, "minAngle": -95, "maxAngle": 35}
 
 
 def doll_body(scene):
@@ -104,7 +129,7 @@ def doll_body(scene):
     strands = [look("Mechon%d" % i, "capsule", HAIR, (0.13 * math.sin(a), -0.1, -0.13 * math.cos(a) + 0.01),
                     (0.07, 0.2 + 0.03 * (i % 3), 0.05), rotation=(0, math.degrees(a), 0))
                for i, a in enumerate([math.radians(d) for d in (-100, -70, -40, -12, 12, 40, 70, 100)])]
-    head = part("Cabeza", (0, 1.04, 0), 0.14, 0.3, (0, 0.02, 0), [
+    head = part("Cabeza", (0, 1.04, 0), 0.14, 0.3, (0, 0.02, 0), id="munecoCabeza", mass=1.5, joint=NECK, looks=[
         look("Cara", "sphere", PORCELAIN, (0, 0.03, 0), (0.26, 0.29, 0.25)),
         look("Pelo", "sphere", HAIR, (0, 0.09, -0.045), (0.275, 0.24, 0.27)),
         obj("Mechones", children=strands),
@@ -127,7 +152,7 @@ def doll_body(scene):
                       look("Cinta", "cylinder", DRESS, (0, 0.02, 0), (0.175, 0.018, 0.175))]),
         jaw, eyes,
     ])
-    torso = part("Torso", (0, 0.62, 0), 0.17, 0.5, (0, 0, 0), [
+    torso = part("Torso", (0, 0.62, 0), 0.17, 0.5, (0, 0, 0), id="munecoTorso", mass=4.0, looks=[
         look("Vestido", "capsule", DRESS, (0, -0.02, 0), (0.36, 0.3, 0.28)),
         look("Cuello", "cylinder", LACE, (0, 0.26, 0), (0.15, 0.03, 0.13)),
         look("Falda", "cylinder", DRESS, (0, -0.17, 0), (0.46, 0.09, 0.4)),
@@ -135,19 +160,21 @@ def doll_body(scene):
     ])
 
     def arm(side, x):
-        return part("Brazo_" + side, (x, 0.84, 0), 0.05, 0.42, (0, -0.17, 0), [
+        return part("Brazo_" + side, (x, 0.84, 0), 0.05, 0.42, (0, -0.17, 0), id="munecoBrazo" + side, mass=0.8,
+                    joint=shoulder(), looks=[
             look("Manga", "capsule", DRESS, (0, -0.07, 0), (0.1, 0.1, 0.1)),
             look("Antebrazo", "capsule", PORCELAIN, (0, -0.23, 0.01), (0.065, 0.12, 0.065)),
             look("Mano", "sphere", PORCELAIN, (0, -0.36, 0.02), (0.07, 0.08, 0.05)),
         ], rotation=(0, 0, 8 if x > 0 else -8))
 
     def leg(side, x):
-        return part("Pierna_" + side, (x, 0.42, 0), 0.06, 0.44, (0, -0.2, 0), [
+        return part("Pierna_" + side, (x, 0.42, 0), 0.06, 0.44, (0, -0.2, 0), id="munecoPierna" + side, mass=1.5,
+                    joint=hip(), looks=[
             look("Media", "capsule", LACE, (0, -0.18, 0), (0.085, 0.2, 0.085)),
             look("Zapato", "sphere", SHOE, (0, -0.39, 0.035), (0.09, 0.06, 0.15)),
         ])
 
-    body = obj("Cuerpo", children=[torso, head, arm("I", -0.22), arm("D", 0.22), leg("I", -0.085), leg("D", 0.085)])
+    body = obj("Cuerpo", id="munecoCuerpo", children=[torso, head, arm("I", -0.22), arm("D", 0.22), leg("I", -0.085), leg("D", 0.085)])
     voice = {"type": "AudioSource", "spatialBlend": 1, "minDistance": 1.5, "maxDistance": 18, "volume": 1.0,
              "playOnAwake": False, "outputAudioMixerGroup": "Juego/Voces"}
     doll = obj("Muñeco", id="muneco", position=START, rotation=(0, 180, 0), tag="Enemigo", layer="Enemigo",
@@ -168,7 +195,11 @@ def doll_body(scene):
                            dict({"type": "EN_Voces", "enemigo": "muneco", "audioEnemigo": "muneco", "tiempoMinimo": 9,
                                  "tiempoMaximo": 18, "musicaPersecucion": "musicaPersecucion"}, **voice_sets()),
                            # The drone it notices is wired in by the drone's module.
-                           {"type": "EN_Sensor", "enemigo": "muneco", "distanciaMinima": 3.0}],
+                           {"type": "EN_Sensor", "enemigo": "muneco", "distanciaMinima": 3.0},
+                           {"type": "EN_Ragdoll", "jugador": "jugador", "enemigo": "muneco", "animator": "muneco",
+                            "huesos": ["munecoTorso", "munecoCabeza", "munecoBrazoI", "munecoBrazoD", "munecoPiernaI",
+                                       "munecoPiernaD"],
+                            "cuerpoDePie": "muneco", "apariencia": "munecoCuerpo"}],
                children=[body, trigger("VolumenObjetos", (0, 0.6, 0.2), (0.8, 1.2, 1.0), tag="Enemigo", layer="Enemigo")])
     return doll
 
