@@ -102,6 +102,15 @@ bool LoadGame(Engine& engine, std::string* error) {
   return true;
 }
 
+/// The game scene at a difficulty, past the player's opening.
+bool LoadGameAt(Engine& engine, ES_EstadoJuego::Dificultad d, std::string* error) {
+  if (!engine.scenes().LoadScene("EscenaJuego", error)) return false;
+  ES_EstadoJuego::AsegurarEstadoJuego();
+  ES_EstadoJuego::estadoJuego->AsignarDificultad(d);
+  engine.StepFrames(4 * 60);
+  return true;
+}
+
 void BM_GameSceneHeadlessFrame(benchmark::State& state) {
   std::string error;
   auto engine = MakeEngine(false, &error);
@@ -169,13 +178,10 @@ BENCHMARK(BM_GameSceneHeadlessFrameDollFalling)->Iterations(540)->Unit(benchmark
 void BM_GameSceneHeadlessFrameDollChasing(benchmark::State& state) {
   std::string error;
   auto engine = MakeEngine(false, &error);
-  if (!engine || !engine->scenes().LoadScene("EscenaJuego", &error)) {
+  if (!engine || !LoadGameAt(*engine, ES_EstadoJuego::Dificultad::Extremo, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  ES_EstadoJuego::AsegurarEstadoJuego();
-  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
-  engine->StepFrames(4 * 60);
   EN_Enemigo* doll = engine->scenes().FindObjectOfType<EN_Enemigo>();
   JG_Jugador* player = doll ? doll->jugador.Get() : nullptr;
   if (!player) {
@@ -212,13 +218,10 @@ BENCHMARK(BM_GameSceneHeadlessFrameDollChasing)->Iterations(600)->Unit(benchmark
 void BM_GameSceneHeadlessFrameCreatures(benchmark::State& state) {
   std::string error;
   auto engine = MakeEngine(false, &error);
-  if (!engine || !engine->scenes().LoadScene("EscenaJuego", &error)) {
+  if (!engine || !LoadGameAt(*engine, ES_EstadoJuego::Dificultad::Extremo, &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  ES_EstadoJuego::AsegurarEstadoJuego();
-  ES_EstadoJuego::estadoJuego->AsignarDificultad(ES_EstadoJuego::Dificultad::Extremo);
-  engine->StepFrames(4 * 60);
   EN_Enemigo* doll = engine->scenes().FindObjectOfType<EN_Enemigo>();
   JG_Jugador* player = doll ? doll->jugador.Get() : nullptr;
   std::vector<GT_Gato*> cats = engine->scenes().FindObjectsOfType<GT_Gato>();
