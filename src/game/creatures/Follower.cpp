@@ -1,6 +1,7 @@
 #include "game/creatures/Follower.h"
 
 #include "game/core/ES_Tags.h"
+#include "game/creatures/VistaDeMurcielago.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/player/JG_Jugador.h"
 #include "platform/core/Engine.h"
@@ -163,14 +164,9 @@ void Follower::ComprobarVision() {
   JG_Jugador* j = jugador.Get();
   if (!j) return;
   posI = transform().position();
-  // The line goes to the middle of the player's body: at the feet it would graze the floor.
-  posF = j->transform().position() + engine::Vec3(0, 0.9f, 0);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(posI, posF, static_cast<uint32_t>(layer), &hit)) return;
-  if (hit.distance >= distanciaVision) return;
-  engine::GameObject* visto = hit.gameObject();
-  if (!visto || visto->CompareTag(ES_Tags::Cobertizo)) return;
-  if (!visto->CompareTag(ES_Tags::Jugador) || j->Escondido || yaChillo) return;
+  if (MirarAlJugador(posI, *j, static_cast<uint32_t>(layer), distanciaVision, &posF) != VistaDeMurcielago::Jugador ||
+      yaChillo)
+    return;
   yaChillo = true;
   StartSequence(ChillarYEsperarAQueTermine());
   engine::Log::Debug("Chillar");

@@ -4,6 +4,7 @@
 
 #include "game/core/ES_Tags.h"
 #include "game/creatures/Mu_Chillidos.h"
+#include "game/creatures/VistaDeMurcielago.h"
 #include "game/enemy/EN_Enemigo.h"
 #include "game/player/JG_Jugador.h"
 #include "platform/core/Engine.h"
@@ -156,15 +157,10 @@ void Murcielago::ComprobarVision() {
   JG_Jugador* j = jugador.Get();
   if (!j) return;
   posI = transform().position();
-  posF = j->transform().position() + engine::Vec3(0, 0.9f, 0);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Linecast(posI, posF, static_cast<uint32_t>(layer), &hit)) return;
-  if (hit.distance >= distanciaVision) return;
-  engine::Log::Debug("Distancia: " + std::to_string(hit.distance));
+  const VistaDeMurcielago vista = MirarAlJugador(posI, *j, static_cast<uint32_t>(layer), distanciaVision, &posF);
+  if (vista == VistaDeMurcielago::Nada) return;
   sinVoz = true;
-  engine::GameObject* visto = hit.gameObject();
-  if (!visto || visto->CompareTag(ES_Tags::Cobertizo)) return;
-  if (!visto->CompareTag(ES_Tags::Jugador) || j->Escondido) return;
+  if (vista != VistaDeMurcielago::Jugador) return;
   engine::Log::Debug("Chillar");
   ++_avisos;
   if (EN_Enemigo* e = enemigo.Get()) e->ActualizarDestino_NoConstante_Desde_Murcielago(j->transform().position());
