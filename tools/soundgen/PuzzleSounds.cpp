@@ -200,4 +200,51 @@ Samples_t Lever(uint64_t seed) {
   return WithRoom(out, 0.8f, 0.4f, 0.2f, 0.6f);
 }
 
+Samples_t DialTurn(uint64_t seed) {
+  Rng rng(seed);
+  Samples_t out;
+  // Four teeth of the ratchet pass as the dial turns, the fourth drops into the notch.
+  float t = 0.02f;
+  for (int k = 0; k < 4; ++k) {
+    const bool notch = k == 3;
+    MixInto(out, Click(rng, rng.Range(2400, 2900) * (notch ? 0.8f : 1.0f), notch ? 0.07f : 0.035f), Samples(t),
+            notch ? 0.7f : 0.3f);
+    t += rng.Range(0.09f, 0.12f);
+  }
+  MixInto(out, Knock(rng, 520, 0.08f, 0.5f), Samples(t - 0.1f), 0.4f);
+  // Metal rubbing on metal between the clicks.
+  const int n = Samples(t);
+  Samples_t rub(n, 0.0f);
+  Biquad band(Biquad::Shape::BandPass, 3800, 3);
+  for (int i = 0; i < n; ++i) rub[i] = band(rng.Signed()) * Window(static_cast<float>(i) / kRate, t, 0.03f, 0.08f);
+  MixInto(out, rub, 0, 0.08f);
+  Normalise(out, 0.8f);
+  return WithRoom(out, 0.4f, 0.6f, 0.1f, 0.2f);
+}
+
+Samples_t MachineTune(uint64_t seed, int bars) {
+  (void)seed;
+  // Eighth notes at 150 a minute, A minor; two bars of melody, each over one bass note.
+  const float step = 0.2f;
+  const int melody[] = {12, 15, 19, 15, 17, 15, 12, 10, 12, 15, 19, 22, 19, 17, 15, 14};
+  const int bass[] = {0, 0, 5, 7};
+  const int steps = 8 * bars;
+  const int length = Samples(step * steps);
+  Samples_t out(length, 0.0f);
+  // Mixed round the end of the buffer, so the tails of the last notes sound under the first.
+  auto wrap = [&](const Samples_t& note, int at, float g) {
+    for (size_t i = 0; i < note.size(); ++i) out[(at + i) % length] += note[i] * g;
+  };
+  for (int k = 0; k < steps; ++k) {
+    const float hz = 220.0f * std::pow(2.0f, melody[k % 16] / 12.0f);
+    wrap(Note(hz, step * 0.9f, 0.35f), Samples(step * k), 1.0f);
+    if (k % 4 == 0) {
+      const float low = 55.0f * std::pow(2.0f, bass[(k / 8) % 4] / 12.0f);
+      wrap(Note(low, step * 3.6f, 0.5f), Samples(step * k), 1.0f);
+    }
+  }
+  Normalise(out, 0.6f);
+  return out;
+}
+
 }  // namespace soundgen

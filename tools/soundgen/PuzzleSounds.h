@@ -1,6 +1,6 @@
-// The puzzles' sounds: the chest, the safe, the goat's head and the diamond button fitted, the
-// mirrors' choir, the claw machine's coin, motor and tunes, the scanner spitting out a plush, the
-// lever and the sting as the last door opens.
+// The puzzles' sounds: the chest, the safe, the board's dials, the goat's head and the diamond
+// button fitted, the mirrors' choir, the claw machine's coin, motor, tunes and music, the scanner
+// spitting out a plush, the lever and the sting as the last door opens.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +25,10 @@ Samples_t MotorLoop(uint64_t seed, float seconds);
 Samples_t Jingle(uint64_t seed, bool rising);
 /// A hatch pushing something out: a thud, a spring's twang and a slide.
 Samples_t Eject(uint64_t seed);
+/// A dial turned one step: the ratchet clicking under the fingers, the last click into its notch.
+Samples_t DialTurn(uint64_t seed);
+/// The claw machine's own little tune, square waves over a bass in a minor key; loops.
+Samples_t MachineTune(uint64_t seed, int bars);
 /// A big lever pulled down: ratchet clicks and a heavy clank at the end of its travel.
 Samples_t Lever(uint64_t seed);
 

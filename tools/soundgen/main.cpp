@@ -22,6 +22,7 @@
 #include "MenuSounds.h"
 #include "PuzzleSounds.h"
 #include "CreatureSounds.h"
+#include "NightSounds.h"
 
 namespace fs = std::filesystem;
 using namespace soundgen;
@@ -29,7 +30,7 @@ using namespace soundgen;
 namespace {
 
 // Bumped whenever a sound changes, so builds regenerate.
-constexpr int kVersion = 4;
+constexpr int kVersion = 5;
 
 #ifdef SOUNDGEN_HAVE_VORBIS
 std::vector<uint8_t> EncodeOgg(const std::vector<float>& s, int channels, int serial) {
@@ -121,6 +122,7 @@ std::vector<Clip> Catalogue() {
     Normalise(s, 0.95f);
     return s;
   });
+  mono("puerta_cerrandose_2", [] { return DistantDoorShut(23); });
   mono("puerta_golpe_1", [] { return Slam(16, 1.0f); });
   mono("puerta_golpe_2", [] { return Slam(17, 1.4f); });
   mono("puerta_cerrada", [] { return LockedRattle(18); });
@@ -188,6 +190,8 @@ std::vector<Clip> Catalogue() {
   mono("maquina_ganaste", [] { return Jingle(1108, false); });
   mono("expulsar_muñeco", [] { return Eject(1109); });
   mono("bajar_palanca", [] { return Lever(1110); });
+  mono("marcador_girar", [] { return DialTurn(1112); });
+  c.push_back({"maquina_musica", 1, true, [] { return MachineTune(1113, 4); }});
   // Played at the door's place, so it is mono: both sides of the sting mixed down.
   mono("estas_muerto", [] {
     const std::vector<float> s = Sting(1111, 2.2f, 61.7f);
@@ -195,6 +199,11 @@ std::vector<Clip> Catalogue() {
     for (size_t i = 0; i < m.size(); ++i) m[i] = 0.5f * (s[2 * i] + s[2 * i + 1]);
     return m;
   });
+  // The catch, the toy car and the whispers of the house.
+  mono("acuchillar", [] { return Stab(1301); });
+  mono("cuerpo_golpeando_suelo", [] { return BodyFall(1302); });
+  mono("autoDeJuguete", [] { return ToyCar(1303, 2.6f); });
+  stereo("voces_ambiente", true, [] { return Whispers(1304, 16.0f); });
   // The cats and the bats.
   mono("ronroneo", [] { return Purr(1201, 4.4f); });
   mono("maullido", [] { return Meow(1202, 0.75f, 620); });

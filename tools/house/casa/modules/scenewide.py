@@ -3,12 +3,16 @@ sound bank and the positional pool, the black overlay, the mixers, fog and ambie
 from ..scene import layer_mask, obj, NAV_LAYERS
 from ..ui import canvas, full_rect, image, label, rect
 
-# Clips of the bank that the sound generator writes today; the rest stay empty until they exist.
+# Clips of the bank named as the sound generator writes them; the modules of the ducts, the gun,
+# the cats and the tapes add their own.
 CLIPS = ["puerta_abriendose", "puerta_cerrandose", "metal_1", "metal_2", "suspenso_1", "puerta_cerrada",
          "puerta_abriendose_y_rechinando", "puerta_metal_abrir", "cajon_abriendose", "agarrarObjeto_1",
          # the puzzles' and the way out's
          "voces_1", "baulAbriendose", "colocarObjeto", "abrirCajaFuerte", "maquina_comenzar", "maquina_ganaste",
-         "maquina_ingresar_moneda", "maquina_loop_mover", "expulsar_muñeco", "bajar_palanca", "estas_muerto"]
+         "maquina_ingresar_moneda", "maquina_loop_mover", "expulsar_muñeco", "bajar_palanca", "estas_muerto",
+         "marcador_girar", "maquina_musica", "autoDeJuguete",
+         # the catch and the opening's door
+         "acuchillar", "cuerpo_golpeando_suelo", "puerta_cerrandose_2"]
 CLIP_LISTS = {"piso_cruje": ["piso_cruje_%d" % i for i in range(1, 5)],
               "caida_botella": ["caida_botella_%d" % i for i in range(1, 4)],
               "caida_metal": ["caida_metal_%d" % i for i in range(1, 4)]}
@@ -64,7 +68,8 @@ def build(scene, plan):
     persecucion = source("MusicaPersecucion", "generated/persecucion_1", loop=True, volume=0.0, group="Juego/Musica")
     sonido_amb = source("SonidoAmbiente", "generated/ambiente_2", loop=True, volume=0.2, group="Juego/Ambiente")
     final = source("SonidoFinal", "generated/suspenso_2", volume=0.8)
-    voces = source("VocesAmbiente", None, volume=0.5, group="Juego/Voces")
+    # Whispers that loop unheard; waking after a catch raises them a moment and fades them out.
+    voces = source("VocesAmbiente", "generated/voces_ambiente", loop=True, volume=0.0, group="Juego/Voces", play=True)
     banco = {"type": "Sonidos", "musicaAmbiente": ambiente["id"], "musicaPersecucion": persecucion["id"],
              "sonidoAmbiente": sonido_amb["id"], "sonidoFinal": final["id"], "vocesAmbiente": voces["id"]}
     for c in CLIPS:
