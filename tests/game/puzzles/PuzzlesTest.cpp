@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 #include "../interaction/ItemsHouse.h"
 #include "game/interaction/UI_Observacion.h"
@@ -233,6 +234,43 @@ TEST_F(Puzzles, TheClawCarriesThePlushUnderItToTheChute) {
   EXPECT_EQ(PZ_3_Maquina::CalcularDireccion(0.1f, 0.3f), 1);
   EXPECT_EQ(PZ_3_Maquina::CalcularDireccion(0.3f, 0.3f), 0);
   EXPECT_EQ(PZ_3_Maquina::CalcularDireccion(0.5f, 0.3f), -1);
+}
+
+// Any of the three plush toys may be the wished one, so the claw must reach each: the carriages
+// moved along their own axes until the claw hangs above a plush, the drop carries that plush out.
+TEST_F(Puzzles, TheClawReachesAndCarriesOutEveryPlush) {
+  Load(5, D::Facil);
+  auto* maquina = Get<PZ_3_Maquina>("**/MaquinaPeluche");
+  auto* set = Get<PZ_3_Peluches>("**/puzle3/Peluches");
+  ASSERT_NE(maquina, nullptr);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->peluches.size(), 3u);
+  engine::GameObject* garra = maquina->gancho.Get()->gameObject();
+  maquina->Usar();
+  for (auto& ref : set->peluches) {
+    engine::GameObject* peluche = ref->gameObject();
+    SCOPED_TRACE(peluche->name);
+    // Each carriage runs along its parent's x, so the claw is brought over the plush one carriage
+    // after the other, as far along that axis as the plush lies from the claw.
+    for (engine::GameObject* carro : {maquina->controlador_H.Get(), maquina->controlador_V.Get()}) {
+      const engine::Vec3 eje(carro->transform().parent()->localToWorldMatrix() * glm::vec4(1, 0, 0, 0));
+      engine::Vec3 d = peluche->transform().position() - garra->transform().position();
+      d.y = 0;
+      engine::Vec3 p = carro->transform().localPosition();
+      p.x += glm::dot(d, eje) / glm::dot(eje, eje);
+      EXPECT_GE(p.x, maquina->minimo_C - 1e-4f);
+      EXPECT_LE(p.x, maquina->maximo_C + 1e-4f);
+      carro->transform().SetLocalPosition(p);
+    }
+    const engine::Vec3 d = peluche->transform().position() - garra->transform().position();
+    EXPECT_LT(std::hypot(d.x, d.z), 0.01f);
+    maquina->Interaccionar(Acciones::BajarGancho, false);
+    ASSERT_TRUE(test::RunUntil(engine(), 15.0f, [&] { return !maquina->_usandoGancho; }));
+    Run(1.0f);
+    EXPECT_EQ(peluche->transform().parent(), nullptr);
+    EXPECT_EQ(peluche->layer(), engine::ProjectSettings::NameToLayer("Interactivo"));
+    EXPECT_GT(peluche->transform().position().x, maquina->transform().position().x + 0.5f);
+  }
 }
 
 // A plush that is not the wished one is thrown back out with a noise for the doll; the wished

@@ -26,8 +26,9 @@ def build(scene, plan):
                     {"type": "MeshRenderer", "material": material(PLUSH_COLOURS[i], gloss=0.1)}])])
         scene.claim(name, "puzzle 3")
         peluches.append(p)
-    # The claw: two carriages along their own local x (the second turned a quarter so it runs
-    # across the first), the claw below them with its fingers, and the chute's point at the front.
+    # The claw: two carriages, each moved along the x of the space it sits in; the second sits in
+    # a guide turned a quarter, so it runs across the first (along the machine's -z). The claw
+    # hangs below them with its fingers; the chute's point is at the front.
     dedos = obj("Dedos", children=[
         obj("Dedo%d" % i, position=(0.05 * dx, -0.06, 0.05 * dz), rotation=(20 * dz, 0, -20 * dx), scale=(0.015, 0.1, 0.015),
             components=[{"type": "MeshFilter", "mesh": "box"},
@@ -42,8 +43,9 @@ def build(scene, plan):
                  children=[cuerpo_garra, dedos, cable])
     gancho["components"].append({"type": "PZ_3_Gancho", "animator": scene.ref(dedos),
                                  "posicionExpulsion": scene.ref(expulsion), "fuerzaExpulsion": [1.2, 0, 0]})
-    carro_v = obj("ControladorV", rotation=(0, 90, 0), children=[gancho])
-    carro_h = obj("ControladorH", children=[carro_v])
+    carro_v = obj("ControladorV", children=[gancho])
+    guia_v = obj("GuiaV", rotation=(0, 90, 0), children=[carro_v])
+    carro_h = obj("ControladorH", children=[guia_v])
     camara = obj("CamaraMaquina", position=(0, 1.6, 0.9), rotation=(25, 180, 0),
                  components=[{"type": "Camera", "enabled": False, "fieldOfView": 60, "depth": 1,
                               "backgroundColor": [0.015, 0.02, 0.04]},
