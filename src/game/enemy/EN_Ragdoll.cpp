@@ -1,6 +1,7 @@
 #include "game/enemy/EN_Ragdoll.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "game/enemy/EN_Enemigo.h"
@@ -109,8 +110,12 @@ engine::Sequence EN_Ragdoll::Desactivar() {
   EN_Enemigo* e = enemigo.Get();
   engine::Vec3 destino = transform().position();
   JG_Jugador* j = jugador.Get();
-  if (EN_Recorrido* r = e ? e->recorrido.Get() : nullptr; r && j && !r->puntosSeleccionados.empty())
-    destino = r->ObtenerPuntoMasLejano(j->transform().position());
+  if (EN_Recorrido* r = e ? e->recorrido.Get() : nullptr; r && j) {
+    if (const std::optional<engine::Vec3> lejano = r->ObtenerPuntoMasLejano(j->transform().position()))
+      destino = *lejano;
+    else
+      engine::Log::Error(r->gameObject()->Path() + ": the route set in use has no point; the doll stands up where it fell");
+  }
   engine::NavMeshAgent* agente = e ? e->agente.Get() : nullptr;
   if (agente) agente->SetEnabled(false);
   transform().SetPosition(destino);

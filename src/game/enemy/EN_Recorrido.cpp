@@ -67,9 +67,10 @@ engine::Vec3 EN_Recorrido::ObtenerPunto() {
   return p ? p->transform().position() : transform().position();
 }
 
-engine::Vec3 EN_Recorrido::ObtenerPuntoMasLejano(engine::Vec3 origen) {
-  float mejor = 0;
-  engine::Vec3 punto{0, 0, 0};
+std::optional<engine::Vec3> EN_Recorrido::ObtenerPuntoMasLejano(engine::Vec3 origen) {
+  // Starting below any distance, so a point standing on `origen` still counts as one.
+  float mejor = -1;
+  std::optional<engine::Vec3> punto;
   for (const auto& r : puntosSeleccionados) {
     engine::GameObject* p = r.Get();
     if (!p) continue;

@@ -2,6 +2,7 @@
 // picks one; hands out the next point to walk to and the point farthest from a place.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,7 +27,9 @@ class EN_Recorrido : public engine::Component {
   engine::Vec3 ObtenerPunto();
   /// The same draw, giving the point's object (null for an empty set, logged once).
   engine::GameObject* ObtenerObjetoPunto();
-  engine::Vec3 ObtenerPuntoMasLejano(engine::Vec3 origen);
+  /// The position of the live point of the set in use farthest from `origen` (the earlier on a
+  /// tie); nothing when the set holds no live point.
+  std::optional<engine::Vec3> ObtenerPuntoMasLejano(engine::Vec3 origen);
 
   void Start() override { Inicializar(); }
 

@@ -19,6 +19,7 @@
 #include "platform/physics/Joint.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
+#include "support/LogCapture.h"
 #include "support/RunUntil.h"
 
 namespace {
@@ -321,4 +322,23 @@ TEST_F(Ragdoll, AnUnknownBoneFailsTheLineWithTheDollsBones) {
   EXPECT_NE(error.find("Cabeza"), std::string::npos) << error;
   EXPECT_FALSE(ragdoll_->_activado);
   EXPECT_FALSE(doll_->_neutralizado);
+}
+
+// With no route point left in the set in use there is nowhere farther to go: the doll stands up
+// where it fell, says why, and is never put at the world's origin.
+TEST_F(Ragdoll, WithNoRoutePointLeftItStandsUpWhereItFell) {
+  Load(D::Extremo);
+  // Every route point of the house gone, whichever set the doll draws from later.
+  EN_Recorrido& r = *doll_->recorrido;
+  for (const auto* set : {&r.puntosRecorrido, &r.zonaCocina, &r.zonaSalaPrincipal, &r.zonaSotano, &r.zonaCine,
+                          &r.zonaPuertaFinal})
+    for (const auto& p : *set) engine::GameObject::Destroy(p.Get());
+  Run(0.1f);
+  const engine::Vec3 antes = DollAt();
+  ASSERT_GT(glm::length(antes), 3.0f);
+  test::LogCapture log;
+  Line("call Enemigo/Muñeco:EN_Ragdoll Derribar Torso [0,0,4]");
+  ASSERT_TRUE(test::RunUntil(engine(), doll_->tiempo_Neutralizacion + 3, [&] { return !doll_->_neutralizado; }));
+  EXPECT_LT(Horizontal(DollAt(), antes), 0.05f);
+  EXPECT_TRUE(log.HasError("the route set in use has no point"));
 }
