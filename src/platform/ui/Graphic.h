@@ -28,6 +28,9 @@ class Graphic : public Component {
 
   /// Adds this widget's triangles for one frame.
   virtual void Populate(UiMesh& mesh, const UiDrawContext& ctx) const {}
+  /// Whether a finger at `p` (pixels) lands on what this widget draws: its rectangle, unless the
+  /// widget turns its picture.
+  virtual bool Covers(const Vec2& p, const UiDrawContext& ctx) const { return ctx.screenRect.Contains(p); }
 
  protected:
   Vec4 Tint(const UiDrawContext& ctx) const { return {color.r, color.g, color.b, color.a * ctx.alpha}; }

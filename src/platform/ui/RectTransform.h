@@ -27,7 +27,8 @@ struct UiPlacement {
 /// The rectangle of a widget inside its parent's. The widget's position relative to its anchors
 /// is its Transform's local position (x, y), so tweens and scripts that move the Transform move
 /// the widget; `anchoredPosition` in a scene file seeds it. Local scale (x, y) scales the widget
-/// and its children about the pivot; rotation is not applied to widgets.
+/// and its children about the pivot; rotation is not applied to widgets (an image turns its own
+/// picture, UiImage::rotation).
 class RectTransform : public Component {
   VG_COMPONENT(RectTransform, Component)
  public:

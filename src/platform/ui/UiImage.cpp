@@ -23,6 +23,7 @@ void UiImage::Reflect(TypeBuilder<UiImage>& t) {
       .Field("fillAmount", &UiImage::fillAmount)
       .Field("fillClockwise", &UiImage::fillClockwise)
       .Field("fillOrigin", &UiImage::fillOrigin)
+      .Field("rotation", &UiImage::rotation)
       .Operation("SetSprite", &UiImage::SetSprite);
 }
 
@@ -67,7 +68,19 @@ void UiImage::Populate(UiMesh& mesh, const UiDrawContext& ctx) const {
     if (auto t = Texture::Find(sprite)) texture = t->deviceTexture();
   }
   UiTexture tex = texture ? UiTexture::External(texture) : UiTexture::White();
+  const size_t first = mesh.vertices().size();
   BuildGeometry(mesh, tex, ctx.screenRect, Tint(ctx), fillMethod, fillAmount, fillOrigin, fillClockwise);
+  if (rotation != 0.0f && std::isfinite(rotation)) mesh.Rotate(first, ctx.placement.offset, Radians());
+}
+
+float UiImage::Radians() const { return rotation * std::numbers::pi_v<float> / 180.0f; }
+
+bool UiImage::Covers(const Vec2& p, const UiDrawContext& ctx) const {
+  if (rotation == 0.0f || !std::isfinite(rotation)) return ctx.screenRect.Contains(p);
+  // Turned back by the picture's angle about the pivot, the point meets the upright rectangle.
+  const float c = std::cos(-Radians()), s = std::sin(-Radians());
+  const Vec2 d = p - ctx.placement.offset;
+  return ctx.screenRect.Contains(ctx.placement.offset + Vec2(c * d.x - s * d.y, s * d.x + c * d.y));
 }
 
 namespace {

@@ -32,6 +32,9 @@ class UiImage : public Graphic {
   float fillAmount = 1.0f;
   bool fillClockwise = true;
   ImageFillOrigin fillOrigin = ImageFillOrigin::Bottom;
+  /// Degrees the picture is turned anticlockwise on screen about the widget's pivot. The
+  /// widget's rectangle and its children stay upright; fingers hit the turned picture.
+  float rotation = 0.0f;
 
   void Awake() override;
   void SetSprite(std::string name);
@@ -40,6 +43,7 @@ class UiImage : public Graphic {
   const std::shared_ptr<TextureSource>& texture() const { return source_; }
 
   void Populate(UiMesh& mesh, const UiDrawContext& ctx) const override;
+  bool Covers(const Vec2& p, const UiDrawContext& ctx) const override;
 
   /// Pictures the engine makes itself: "ui_circle" (a white disc with a soft rim).
   static void RegisterBuiltinSprites();
@@ -50,6 +54,7 @@ class UiImage : public Graphic {
 
  private:
   void CheckSprite() const;
+  float Radians() const;
   std::shared_ptr<TextureSource> source_;
 };
 

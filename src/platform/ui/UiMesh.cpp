@@ -1,5 +1,7 @@
 #include "platform/ui/UiMesh.h"
 
+#include <cmath>
+
 namespace engine {
 
 void UiMesh::Clear() {
@@ -27,6 +29,14 @@ void UiMesh::AddQuad(const UiTexture& tex, const UiRect& r, const UiRect& uv, co
 
 void UiMesh::AddFan(const UiTexture& tex, const std::vector<UiVertex>& fan) {
   for (size_t i = 1; i + 1 < fan.size(); ++i) AddTriangle(tex, fan[0], fan[i], fan[i + 1]);
+}
+
+void UiMesh::Rotate(size_t first, const Vec2& centre, float radians) {
+  const float c = std::cos(radians), s = std::sin(radians);
+  for (size_t i = first; i < vertices_.size(); ++i) {
+    const Vec2 d = vertices_[i].position - centre;
+    vertices_[i].position = centre + Vec2(c * d.x - s * d.y, s * d.x + c * d.y);
+  }
 }
 
 }  // namespace engine

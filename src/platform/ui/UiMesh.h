@@ -43,6 +43,8 @@ class UiMesh {
   void AddQuad(const UiTexture& tex, const UiRect& rect, const UiRect& uv, const Vec4& color);
   /// A convex fan around vertex 0.
   void AddFan(const UiTexture& tex, const std::vector<UiVertex>& fan);
+  /// Turns the vertices from `first` on by `radians` anticlockwise about `centre` (pixels).
+  void Rotate(size_t first, const Vec2& centre, float radians);
 
   const std::vector<UiVertex>& vertices() const { return vertices_; }
   const std::vector<UiBatch>& batches() const { return batches_; }

@@ -100,9 +100,10 @@ void UiModule::Visit(GameObject* o, const UiRect& parentLocal, const UiPlacement
 
 GameObject* UiModule::HitTest(const Vec2& p) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
-    if (!it->blocksRaycasts || !it->screenRect.Contains(p)) continue;
+    if (!it->blocksRaycasts) continue;
+    const UiDrawContext ctx{it->screenRect, it->placement, it->alpha};
     for (Graphic* g : it->graphics)
-      if (g->enabled() && g->raycastTarget) return it->object;
+      if (g->enabled() && g->raycastTarget && g->Covers(p, ctx)) return it->object;
   }
   return nullptr;
 }

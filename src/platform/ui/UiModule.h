@@ -42,7 +42,7 @@ struct UiNode {
 /// what the frame's updates did.
 ///
 /// Routing is PointerRouter's: a finger goes to the topmost enabled Graphic with raycastTarget
-/// that contains it, skipping subtrees of canvas groups with blocksRaycasts false, and from
+/// that covers it (Graphic::Covers), skipping subtrees of canvas groups with blocksRaycasts false, and from
 /// there to its receiver. On a desktop the left mouse button is finger 0; a touch screen's
 /// fingers get the numbers 1, 2...
 class UiModule : public EngineModule {

@@ -95,6 +95,24 @@ TEST_F(PixelsOnGles, ImagesAndTextDraw) {
   EXPECT_GT(Lit(pic, *ui_->ScreenRectOf(label)), 50);
 }
 
+// An image turned a quarter about its centre lies across where it stood upright.
+TEST_F(Pixels, ATurnedImageIsDrawnTurnedAboutItsPivot) {
+  GameObject* go = test::MakeWidget("Barra", canvas_, {{540, 160}, {580, 560}});  // 20x200 pixels
+  auto* rt = go->GetComponent<RectTransform>();
+  rt->pivot = {0.5f, 0.5f};
+  rt->SetAnchoredPosition({560, 360});
+  auto* img = go->AddComponent<UiImage>();
+  img->color = {1, 1, 1, 1};
+  img->rotation = 90;
+  engine::Image pic = Frame();
+  Save(pic, "turned");
+  // Centre (280, 180) in pixels: across it is lit from x 180 to 380, along it dark past y 190.
+  EXPECT_GT(Lit(pic, {{185, 172}, {375, 188}}), 180 * 15);
+  EXPECT_EQ(Lit(pic, {{272, 195}, {288, 275}}), 0);
+  // Its rectangle stays upright: layout and children are not turned.
+  EXPECT_EQ(*ui_->ScreenRectOf(go), (UiRect{{270, 80}, {290, 280}}));
+}
+
 TEST_F(Pixels, RadialFillOfHalfCoversHalfItsCircle) {
   GameObject* go = test::MakeWidget("Circulo", canvas_, {{440, 160}, {840, 560}});  // 200x200 pixels
   auto* img = go->AddComponent<UiImage>();

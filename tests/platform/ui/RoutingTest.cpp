@@ -272,3 +272,21 @@ TEST_F(Routing, ClassesMarkedAsWidgetPartsHandTheFingerToTheButtonAbove) {
   ui_->FingerUp(2);
   EXPECT_EQ(LogOf(button).events, (std::vector<std::string>{"down 1", "up 1"}));
 }
+
+// A turned image takes the fingers where it is drawn, not where its upright rectangle lies.
+TEST_F(Routing, ATurnedImageTakesFingersWhereItIsDrawn) {
+  // A bar 40 wide and 400 tall about its centre (560, 360), turned a quarter: 400 wide, 40 tall.
+  GameObject* bar = MakeButton("Barra", canvas_, {{540, 160}, {580, 560}});
+  auto* rt = bar->GetComponent<RectTransform>();
+  rt->pivot = {0.5f, 0.5f};
+  rt->SetAnchoredPosition({560, 360});
+  bar->GetComponent<UiImage>()->rotation = 90;
+  EXPECT_EQ(ui_->Raycast({400, 360}), bar);  // on the arm that reaches out to the left
+  EXPECT_EQ(ui_->Raycast({740, 370}), bar);
+  EXPECT_EQ(ui_->Raycast({560, 360}), bar);
+  EXPECT_EQ(ui_->Raycast({560, 500}), nullptr);  // where the upright bar would be
+  // Turned 45 degrees the bar runs from bottom-left to top-right.
+  bar->GetComponent<UiImage>()->rotation = -45;
+  EXPECT_EQ(ui_->Raycast({660, 460}), bar);
+  EXPECT_EQ(ui_->Raycast({460, 460}), nullptr);
+}

@@ -122,7 +122,7 @@ def blood_overlay():
     """The scratch's blood: a red wash and dark streaks over the screen, faded in by the cat."""
     def streak(i, x, y, a):
         o = image("Rasguño%d" % i, rect((x, y), size=(26, 520)), (0.35, 0.0, 0.0, 0.75), raycast=False)
-        o["rotation"] = [0.0, 0.0, float(a)]
+        o["components"][1]["rotation"] = float(a)
         return o
     marks = [streak(i, x, y, a) for i, (x, y, a) in enumerate(
         [(0.12, 0.55, -28), (0.17, 0.5, -26), (0.22, 0.46, -30), (0.84, 0.6, 24), (0.89, 0.55, 22)])]
