@@ -3,11 +3,13 @@
 // player as the night opens, the stab and the fall of a catch, a dial's turn.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../interaction/ItemsHouse.h"
 #include "game/player/JG_AnimacionMorir.h"
+#include "game/presentation/ST_Audio.h"
 #include "game/presentation/Sonidos.h"
 #include "game/puzzles/puzzle4/PZ_4_Marcador.h"
 #include "platform/audio/AudioSource.h"
@@ -59,10 +61,28 @@ TEST_F(SoundBank, EveryClipAndPlayerOfTheBankHasASound) {
     ASSERT_NE(s->clip, nullptr) << s->gameObject()->name;
     EXPECT_FALSE(s->clip->empty()) << s->gameObject()->name;
   }
-  // The whispers loop from the start, unheard until a catch raises them.
-  EXPECT_TRUE(banco->vocesAmbiente->isPlaying());
-  EXPECT_TRUE(banco->vocesAmbiente->loop);
-  EXPECT_EQ(banco->vocesAmbiente->volume, 0.0f);
+}
+
+// What sounds as the night opens, besides the one-shots of the pool: the music, the chase music
+// and the whispers waiting at volume 0, the claw machine's motor fading to 0, a bat's wings.
+// Not the catch sting, the telephone's ring or its smash, nor the ambient bed that nothing plays.
+TEST_F(SoundBank, TheNightOpensWithOnlyItsLoopsSounding) {
+  LoadHouse(5, D::Normal);
+  Run(0.1f);
+  std::set<std::string> suenan;
+  for (engine::AudioSource* s : engine().scenes().FindObjectsOfType<engine::AudioSource>()) {
+    bool delPool = false;
+    for (const auto& r : ST_Audio::audio->audioSources) delPool = delPool || r.Get() == s;
+    if (s->isPlaying() && !delPool) suenan.insert(s->gameObject()->Path());
+  }
+  EXPECT_EQ(suenan, (std::set<std::string>{"Escena/Sonidos/MusicaAmbiente", "Escena/Sonidos/MusicaPersecucion",
+                                           "Escena/Sonidos/VocesAmbiente", "puzle3/MaquinaPeluche/Sonido",
+                                           "Criaturas/Murcielagos/Murcielago/Aleteo"}));
+  const Sonidos& banco = *Sonidos::sonidos;
+  EXPECT_EQ(banco.musicaPersecucion->volume, 0.0f);
+  EXPECT_EQ(banco.vocesAmbiente->volume, 0.0f);
+  EXPECT_TRUE(banco.vocesAmbiente->loop);
+  EXPECT_LT(Get<engine::AudioSource>("puzle3/MaquinaPeluche/Sonido")->volume, 0.05f);
 }
 
 // One second into the night a door shuts 2 units along x from the player.
@@ -105,3 +125,4 @@ TEST_F(SoundBank, ADialClicksAsItTurns) {
   Run(0.05f);
   EXPECT_LT(glm::length(Where(clic) - dial->transform().position()), 0.05f);
 }
+

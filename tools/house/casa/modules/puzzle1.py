@@ -32,13 +32,13 @@ def build(scene, plan):
                         {"type": "MeshRenderer", "material": material((1.0, 0.7, 0.3), shader="Unlit")}])
         for i, (dx, dz) in enumerate(((1, 0), (-1, 0.5), (0.3, -1), (-0.6, -0.6), (0.7, 0.8)))])
     destruir = obj("SonidoDestruir", components=[{"type": "AudioSource", "spatialBlend": 1, "maxDistance": 15,
-                                                  "clip": "generated/metal_2",
+                                                  "clip": "generated/metal_2", "playOnAwake": False,
                                                   "outputAudioMixerGroup": "Juego/Efectos"}])
     telefono = obj("Telefono", position=PHONE, rotation=(0, -90, 0), tag="ObjetoEnemigo", layer="ObjetoEnemigo",
                    comment="The landline: its volume meets the doll's; the look-only shell is a child.",
                    components=[box_collider((0.7, 0.6, 0.7), (0, 0.2, 0), trigger=True),
                                {"type": "AudioSource", "clip": "generated/telefono_timbre", "loop": True,
-                                "spatialBlend": 1, "maxDistance": 20, "outputAudioMixerGroup": "Juego/Efectos"}],
+                                "playOnAwake": False, "spatialBlend": 1, "maxDistance": 20, "outputAudioMixerGroup": "Juego/Efectos"}],
                    children=[sano, roto, particulas, shell, destruir])
     punto = point("PuntoNavMeshTelefono", PHONE_FLOOR)
     ids = {n: scene.ref(o) for n, o in (("sano", sano), ("roto", roto), ("particulas", particulas), ("shell", shell),

@@ -52,8 +52,9 @@ def build(scene, plan):
                              {"type": "AudioListener", "enabled": False}])
     maquina = prop("MaquinaPeluche", "maquina_garra", base, yaw, layer="Interactivo",
                    children=[carro_h, camara, *peluches, expulsion,
+                             # Its motor loop runs from the start, faded in only while a drop runs.
                              obj("Sonido", components=[{"type": "AudioSource", "spatialBlend": 1, "maxDistance": 10,
-                                                        "outputAudioMixerGroup": "Juego/Efectos"}])])
+                                                        "volume": 0.0, "outputAudioMixerGroup": "Juego/Efectos"}])])
     sonido = maquina["children"][-1]
     maquina["components"].append({
         "type": "PZ_3_Maquina", "jugador": "jugador", "controlador_H": scene.ref(carro_h), "controlador_V": scene.ref(carro_v),

@@ -58,14 +58,14 @@ def build(scene, plan):
              "outputAudioMixerGroup": group}
         if clip:
             s["clip"] = clip
-        if play:
-            s["playOnAwake"] = True
+        s["playOnAwake"] = play
         o = obj(name, components=[s])
         scene.ref(o)
         return o
 
     ambiente = source("MusicaAmbiente", "generated/ambiente_1", loop=True, volume=0.35, group="Juego/Ambiente", play=True)
-    persecucion = source("MusicaPersecucion", "generated/persecucion_1", loop=True, volume=0.0, group="Juego/Musica")
+    persecucion = source("MusicaPersecucion", "generated/persecucion_1", loop=True, volume=0.0, group="Juego/Musica",
+                         play=True)
     sonido_amb = source("SonidoAmbiente", "generated/ambiente_2", loop=True, volume=0.2, group="Juego/Ambiente")
     final = source("SonidoFinal", "generated/suspenso_2", volume=0.8)
     # Whispers that loop unheard; waking after a catch raises them a moment and fades them out.
