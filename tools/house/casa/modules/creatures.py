@@ -121,7 +121,9 @@ def cat(scene, name, route):
 def blood_overlay():
     """The scratch's blood: a red wash and dark streaks over the screen, faded in by the cat."""
     def streak(i, x, y, a):
-        o = image("Rasguño%d" % i, rect((x, y), size=(26, 520)), (0.35, 0.0, 0.0, 0.75), raycast=False)
+        # A long thin disc: a streak that tapers to its ends, as a claw's drag does.
+        o = image("Rasguño%d" % i, rect((x, y), size=(30, 540)), (0.35, 0.0, 0.0, 0.8), sprite="ui_circle",
+                  raycast=False)
         o["components"][1]["rotation"] = float(a)
         return o
     marks = [streak(i, x, y, a) for i, (x, y, a) in enumerate(
