@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshHit.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/navigation/NavMeshPath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
@@ -52,6 +53,18 @@ bool ParseFloat(const std::string& word, float* out) {
 }
 
 /// Degrees about the vertical of a direction on the floor (0 along +z, 90 along +x).
+// The route of a walk, asked with the walker's own obstacles lifted: a player who counts as an
+// obstacle for the doll is carved out of the surface round its feet, and would otherwise stand
+// in its own way. They are carved again before anything else moves.
+void RouteOf(GameObject& walker, const Vec3& from, const Vec3& to, NavMeshPath& path) {
+  std::vector<NavMeshObstacle*> own;
+  for (NavMeshObstacle* o : walker.GetComponentsInChildren<NavMeshObstacle>())
+    if (o->isActiveAndEnabled()) own.push_back(o);
+  for (NavMeshObstacle* o : own) o->SetEnabled(false);
+  NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path);
+  for (NavMeshObstacle* o : own) o->SetEnabled(true);
+}
+
 float Heading(const Vec3& d) { return glm::degrees(std::atan2(d.x, d.z)); }
 
 float WrapDegrees(float a) {
@@ -302,7 +315,7 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
       }
     }
     if (sinceReplan >= kReplanSeconds) {
-      NavMesh::CalculatePath(feet, goal, NavMesh::AllAreas, path);
+      RouteOf(*player->gameObject(), feet, goal, path);
       waypoints = Waypoints(path, goal);
       current = 0;
       sinceReplan = 0;

@@ -27,6 +27,7 @@
 #include "platform/core/ProjectSettings.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/core/Settings.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/FirstPersonController.h"
@@ -97,6 +98,21 @@ TEST_F(GameScene, EveryInteractiveObjectOfTheHouseHasAColliderOnALayerTheGazeSee
     ++vistos;
   }
   EXPECT_GT(vistos, 30) << "the house's doors, drawers, pickups and remarks";
+}
+
+// At Fantasma the player counts as an obstacle for the doll and is carved out of the floor round
+// its feet; a scripted walk still finds its way from there, up the stairs to the mirrors' cross,
+// and the player is still an obstacle when it arrives.
+TEST_F(GameScene, AWalkFindsItsWayFromThePlayersOwnObstacle) {
+  // The doll makes the player an obstacle when it starts at Fantasma; it is kept away here.
+  jugador_->Obstaculo(true);
+  engine::NavMeshObstacle* obstaculo = jugador_->navMeshObstacle.Get();
+  ASSERT_NE(obstaculo, nullptr);
+  ASSERT_TRUE(obstaculo->isActiveAndEnabled());
+  Run(0.1f);
+  Line("walk-to **/Cruz1");
+  EXPECT_GT(jugador_->transform().position().y, 3.0f);
+  EXPECT_TRUE(obstaculo->isActiveAndEnabled());
 }
 
 TEST_F(GameScene, TheHandButtonOpensADrawerOfTheHouseOnItsPressAlone) {
