@@ -65,6 +65,16 @@ double ProcessCpuSeconds() {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+/// Seconds of processor time the calling thread has used so far: the main thread's share of a
+/// frame (the game, the GL driver's vertex work and binning), which no rasteriser thread can
+/// take over, so it bounds the frame's wall time on an idle machine.
+double ThreadCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 /// A data folder of the benchmark's own, so the navigation cache is this run's.
 void UseScratchData() {
   static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "vigilia-bench-game";
@@ -316,6 +326,7 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
   Gpu::Device()->Finish();
   long draws = 0, triangles = 0, tests = 0, occluded = 0, frames = 0;
   const double cpuBefore = ProcessCpuSeconds();
+  const double mainBefore = ThreadCpuSeconds();
   for (auto _ : state) {
     engine->Step(1.0f / 60.0f);
     Gpu::Device()->Finish();  // the software GL works behind the calls: wait so the frame is really done
@@ -328,8 +339,10 @@ void BM_GameSceneRenderedFrame(benchmark::State& state) {
   // On a shared machine the frame's wall time follows the load; the processor time all threads
   // spent on a frame is the work it took, and moves far less.
   const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
+  const double mainSeconds = ThreadCpuSeconds() - mainBefore;
   state.counters["fps"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
   state.counters["cpuMs/frame"] = 1000.0 * cpuSeconds / static_cast<double>(std::max(1L, frames));
+  state.counters["mainMs/frame"] = 1000.0 * mainSeconds / static_cast<double>(std::max(1L, frames));
   state.counters["drawCalls/frame"] = static_cast<double>(draws) / std::max(1L, frames);
   state.counters["triangles/frame"] = static_cast<double>(triangles) / std::max(1L, frames);
   // The boxes drawn to test hidden things (counted in the draw calls too), and the things left out.
