@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <map>
+#include <optional>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <vorbis/vorbisfile.h>
@@ -32,11 +33,13 @@ int16_t ToInt16(float v) { return static_cast<int16_t>(std::lround(std::clamp(v,
 struct Decoded {
   int channels = 0;
   int sampleRate = 0;
-  std::vector<int16_t> data;
+  size_t frames = 0;
+  std::vector<int16_t> data;  // left empty when only the header is read
 };
 
 // RIFF/WAVE with integer PCM of 8, 16, 24 or 32 bits, or 32-bit float, mono or stereo.
-bool DecodeWav(const std::vector<uint8_t>& b, Decoded& out, std::string& error) {
+// With `headerOnly` the format is checked and the length counted, and no sample converted.
+bool DecodeWav(const std::vector<uint8_t>& b, Decoded& out, std::string& error, bool headerOnly) {
   if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0) {
     error = "not a RIFF/WAVE file";
     return false;
@@ -75,6 +78,8 @@ bool DecodeWav(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
   const size_t count = dataSize / bytesPer / channels * channels;
   out.channels = channels;
   out.sampleRate = rate;
+  out.frames = count / channels;
+  if (headerOnly) return true;
   out.data.resize(count);
   for (size_t i = 0; i < count; ++i) {
     const uint8_t* s = data + i * bytesPer;
@@ -125,7 +130,9 @@ int SeekMemory(void* source, ogg_int64_t offset, int whence) {
 
 long TellMemory(void* source) { return static_cast<long>(static_cast<MemoryStream*>(source)->at); }
 
-bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) {
+// With `headerOnly` the stream is opened, its first sound decoded to be sure there is some, and
+// its length read from the last page, without decoding the rest.
+bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error, bool headerOnly) {
   // The reference decoder: a damaged stream is refused without losing memory or reading past it.
   MemoryStream stream{&b};
   OggVorbis_File file;
@@ -139,6 +146,7 @@ bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
   const int rate = info ? static_cast<int>(std::min<long>(info->rate, std::numeric_limits<int>::max())) : 0;
   std::vector<int16_t> all;
   bool damaged = false;
+  ogg_int64_t total = -1;  // frames in the whole stream, read when only the header is wanted
   if (channels >= 1 && rate >= 1) {
     char chunk[16384];
     int section = 0;
@@ -155,6 +163,7 @@ bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
       const size_t at = all.size();
       all.resize(at + static_cast<size_t>(got) / 2);
       std::memcpy(all.data() + at, chunk, static_cast<size_t>(got) / 2 * 2);
+      if (headerOnly && (total = ov_pcm_total(&file, -1)) >= 0) break;
     }
   }
   ov_clear(&file);
@@ -164,6 +173,12 @@ bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error) 
   all.resize(all.size() / static_cast<size_t>(channels) * static_cast<size_t>(channels));
   const int frames = static_cast<int>(all.size() / static_cast<size_t>(channels));
   out.sampleRate = rate;
+  if (headerOnly) {
+    out.channels = std::min(channels, 2);
+    out.frames = total >= 0 ? static_cast<size_t>(total) : static_cast<size_t>(frames);
+    return true;
+  }
+  out.frames = static_cast<size_t>(frames);
   if (channels <= 2) {
     out.channels = channels;
     out.data = std::move(all);
@@ -192,23 +207,33 @@ std::string BaseName(const std::string& asset) {
   return n;
 }
 
+// The clip's samples, or only its header; false with the reason logged, naming the clip.
+bool Decode(const std::string& name, const std::vector<uint8_t>& bytes, Decoded& d, bool headerOnly) {
+  std::string error;
+  bool ok = false;
+  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) ok = DecodeOgg(bytes, d, error, headerOnly);
+  else ok = DecodeWav(bytes, d, error, headerOnly);
+  if (!ok) Log::Error("audio clip '" + name + "': " + error);
+  return ok;
+}
+
+std::optional<std::vector<uint8_t>> ReadBytes(const std::string& resource) {
+  auto text = Resources::ReadText(resource);
+  if (!text) return std::nullopt;
+  return std::vector<uint8_t>(text->begin(), text->end());
+}
+
 }  // namespace
 
 AudioClipPtr AudioClip::FromFileData(const std::string& name, const std::vector<uint8_t>& bytes) {
   Decoded d;
-  std::string error;
-  bool ok = false;
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) ok = DecodeOgg(bytes, d, error);
-  else ok = DecodeWav(bytes, d, error);
-  if (!ok) {
-    Log::Error("audio clip '" + name + "': " + error);
-    return nullptr;
-  }
+  if (!Decode(name, bytes, d, false)) return nullptr;
   auto clip = std::make_shared<AudioClip>();
   clip->name_ = BaseName(name);
   clip->assetName_ = name;
   clip->channels_ = d.channels;
   clip->sampleRate_ = d.sampleRate;
+  clip->frames_ = d.frames;
   clip->data_ = std::move(d.data);
   return clip;
 }
@@ -220,8 +245,10 @@ AudioClipPtr AudioClip::FromSamples(const std::string& name, const std::vector<f
   clip->assetName_ = name;
   clip->channels_ = std::clamp(channels, 1, 2);
   clip->sampleRate_ = sampleRate > 0 ? sampleRate : 44100;
-  clip->data_.reserve(samples.size());
-  for (float s : samples) clip->data_.push_back(ToInt16(s));
+  const size_t frames = samples.size() / static_cast<size_t>(clip->channels_);
+  clip->data_.reserve(frames * clip->channels_);
+  for (size_t i = 0; i < frames * clip->channels_; ++i) clip->data_.push_back(ToInt16(samples[i]));
+  clip->frames_ = frames;
   return clip;
 }
 
@@ -241,11 +268,25 @@ AudioClipPtr AudioClip::Load(const std::string& name) {
   const std::string stem = name;
   const std::vector<std::string> candidates = {stem, stem + ".ogg", stem + ".wav"};
   for (const std::string& c : candidates) {
-    if (!Resources::Exists("audio/" + c)) continue;
-    auto text = Resources::ReadText("audio/" + c);
-    if (!text) continue;
-    std::vector<uint8_t> bytes(text->begin(), text->end());
-    return Cache().GetOrLoad(name, [&] { return FromFileData(name, bytes); });
+    const std::string resource = "audio/" + c;
+    if (!Resources::Exists(resource)) continue;
+    auto bytes = ReadBytes(resource);
+    if (!bytes) continue;
+    // Only the header is read now: the samples are decoded when a device first takes them, and
+    // the device keeps them from then on, so a clip never played costs no memory and one played
+    // is not held twice.
+    return Cache().GetOrLoad(name, [&]() -> AudioClipPtr {
+      Decoded d;
+      if (!Decode(name, *bytes, d, true)) return nullptr;
+      auto clip = std::make_shared<AudioClip>();
+      clip->name_ = BaseName(name);
+      clip->assetName_ = name;
+      clip->file_ = resource;
+      clip->channels_ = d.channels;
+      clip->sampleRate_ = d.sampleRate;
+      clip->frames_ = d.frames;
+      return clip;
+    });
   }
   Log::Error("audio clip '" + name + "' not found in " + Resources::Path("audio").string());
   return nullptr;
@@ -258,12 +299,40 @@ AudioClip::~AudioClip() {
   if (buffer_ && device && device->generation() == bufferGeneration_) device->DeleteBuffer(buffer_);
 }
 
+std::vector<int16_t> AudioClip::Samples() const {
+  if (file_.empty()) return data_;
+  auto bytes = ReadBytes(file_);
+  Decoded d;
+  if (!bytes) {
+    Log::Error("audio clip '" + assetName_ + "': " + Resources::Path(file_).string() + " can no longer be read");
+    return {};
+  }
+  if (!Decode(assetName_, *bytes, d, false)) return {};
+  return std::move(d.data);
+}
+
 unsigned AudioClip::BufferFor(AudioDevice& device) {
-  if (data_.empty()) return 0;
+  if (empty()) return 0;
   std::lock_guard lock(bufferMutex_);
+  if (unreadable_) return 0;
   if (buffer_ && bufferGeneration_ == device.generation()) return buffer_;
-  buffer_ = device.CreateBuffer(*this);
   bufferGeneration_ = device.generation();
+  if (!device.live()) {
+    // Nothing is mixed: the device keeps the clip's time alone.
+    buffer_ = device.CreateBuffer(*this, std::span<const int16_t>());
+    return buffer_;
+  }
+  if (file_.empty()) {
+    buffer_ = device.CreateBuffer(*this, data_);
+    return buffer_;
+  }
+  const std::vector<int16_t> samples = Samples();
+  if (samples.empty()) {
+    unreadable_ = true;  // said once, above; the clip plays silence from now on
+    buffer_ = 0;
+    return 0;
+  }
+  buffer_ = device.CreateBuffer(*this, samples);
   return buffer_;
 }
 

@@ -1,5 +1,6 @@
-// A sound clip: 16-bit samples read from a WAV or Ogg Vorbis asset under assets/audio/, uploaded
-// to the sound device when first played.
+// A sound clip: 16-bit samples read from a WAV or Ogg Vorbis asset under assets/audio/. A clip
+// loaded by name holds only its format and length; its file is decoded when the sound device
+// first takes it, and from then on only the device holds the samples.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +39,12 @@ class AudioClip {
   const std::string& assetName() const { return assetName_; }
   int channels() const { return channels_; }
   int frequency() const { return sampleRate_; }
-  size_t samples() const { return channels_ ? data_.size() / channels_ : 0; }  ///< frames per channel
+  size_t samples() const { return frames_; }  ///< frames per channel
   float length() const { return sampleRate_ ? static_cast<float>(samples()) / sampleRate_ : 0.0f; }
-  bool empty() const { return data_.empty(); }
-  const std::vector<int16_t>& data() const { return data_; }
+  bool empty() const { return frames_ == 0; }
+  /// The interleaved samples: a copy of those held by a clip made in code or from bytes, or the
+  /// file of a clip loaded by name decoded anew (empty, logged, when it no longer decodes).
+  std::vector<int16_t> Samples() const;
 
   AudioClip() = default;
   /// Frees the clip's buffer on the device that made it, if that device is still open.
@@ -49,8 +52,9 @@ class AudioClip {
   AudioClip(const AudioClip&) = delete;
   AudioClip& operator=(const AudioClip&) = delete;
 
-  /// The device's buffer holding this clip (made on first use; 0 for an empty clip or when the
-  /// device refuses it).
+  /// The device's buffer holding this clip (made on first use, decoding the file of a clip
+  /// loaded by name; 0 for an empty clip, one whose file no longer decodes, or when the device
+  /// refuses it).
   unsigned BufferFor(AudioDevice& device);
 
  private:
@@ -58,7 +62,10 @@ class AudioClip {
   std::string assetName_;
   int channels_ = 1;
   int sampleRate_ = 44100;
-  std::vector<int16_t> data_;
+  size_t frames_ = 0;
+  std::string file_;           // the resource a clip loaded by name decodes from; empty otherwise
+  std::vector<int16_t> data_;  // the samples of a clip made in code or from bytes
+  bool unreadable_ = false;
   std::mutex bufferMutex_;
   unsigned buffer_ = 0;
   uint64_t bufferGeneration_ = 0;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,8 +56,9 @@ class AudioDevice {
   std::vector<float> Render(int frames);
 
   // ------------------------------------------------------------ buffers
-  /// A buffer holding the clip's samples; 0 when the device refuses them (logged).
-  virtual unsigned CreateBuffer(const AudioClip& clip) = 0;
+  /// A buffer holding `samples`, the clip's interleaved samples (the device copies them; none
+  /// are handed to a device that is not live); 0 when the device refuses them (logged).
+  virtual unsigned CreateBuffer(const AudioClip& clip, std::span<const int16_t> samples) = 0;
   virtual void DeleteBuffer(unsigned buffer) = 0;
 
   // ------------------------------------------------------------ voices

@@ -9,7 +9,7 @@ namespace engine {
 
 NullAudioDevice::NullAudioDevice() : AudioDevice(Kind::None, 44100, "none") {}
 
-unsigned NullAudioDevice::CreateBuffer(const AudioClip& clip) {
+unsigned NullAudioDevice::CreateBuffer(const AudioClip& clip, std::span<const int16_t>) {
   buffers_[next_] = clip.length();
   return next_++;
 }

@@ -12,7 +12,7 @@ class NullAudioDevice : public AudioDevice {
  public:
   NullAudioDevice();
 
-  unsigned CreateBuffer(const AudioClip& clip) override;
+  unsigned CreateBuffer(const AudioClip& clip, std::span<const int16_t> samples) override;
   void DeleteBuffer(unsigned buffer) override;
   unsigned CreateVoice() override;
   void DestroyVoice(unsigned voice) override;

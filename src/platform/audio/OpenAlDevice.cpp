@@ -146,12 +146,11 @@ void OpenAlDevice::Render(float* out, int frames) {
   reinterpret_cast<LPALCRENDERSAMPLESSOFT>(render_)(static_cast<ALCdevice*>(device_), out, frames);
 }
 
-unsigned OpenAlDevice::CreateBuffer(const AudioClip& clip) {
+unsigned OpenAlDevice::CreateBuffer(const AudioClip& clip, std::span<const int16_t> data) {
   ALuint b = 0;
   alGetError();  // an earlier refused call must not read as this one failing
   alGenBuffers(1, &b);
   if (alGetError() != AL_NO_ERROR) return 0;
-  const std::vector<int16_t>& data = clip.data();
   alBufferData(b, clip.channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.data(),
                static_cast<ALsizei>(data.size() * sizeof(int16_t)), clip.frequency());
   if (alGetError() != AL_NO_ERROR) {

@@ -18,7 +18,7 @@ class OpenAlDevice : public AudioDevice {
   ~OpenAlDevice() override;
 
   void Render(float* out, int frames) override;
-  unsigned CreateBuffer(const AudioClip& clip) override;
+  unsigned CreateBuffer(const AudioClip& clip, std::span<const int16_t> samples) override;
   void DeleteBuffer(unsigned buffer) override;
   unsigned CreateVoice() override;
   void DestroyVoice(unsigned voice) override;

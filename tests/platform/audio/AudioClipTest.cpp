@@ -67,9 +67,10 @@ TEST(AudioClip, ReadsEveryWavSampleFormat) {
     EXPECT_EQ(clip->channels(), c.channels);
     EXPECT_EQ(clip->frequency(), 22050);
     EXPECT_EQ(clip->samples(), values.size() / c.channels);
-    ASSERT_EQ(clip->data().size(), values.size());
+    const std::vector<int16_t> data = clip->Samples();
+    ASSERT_EQ(data.size(), values.size());
     const float tolerance = c.bits == 8 ? 1.0f / 120 : 1.0f / 30000;
-    for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(clip->data()[i] / 32767.0f, values[i], tolerance) << i;
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_NEAR(data[i] / 32767.0f, values[i], tolerance) << i;
   }
 }
 
@@ -126,11 +127,13 @@ TEST(AudioClip, GeneratedSoundsAreThereAndSoundLikeSomething) {
     EXPECT_LE(clip->length(), c.maxSeconds);
     double sum = 0;
     int peak = 0;
-    for (int16_t s : clip->data()) {
+    const std::vector<int16_t> data = clip->Samples();
+    EXPECT_EQ(data.size(), clip->samples() * clip->channels());  // the header's length is the decoded one
+    for (int16_t s : data) {
       sum += double(s) * s;
       peak = std::max(peak, std::abs(static_cast<int>(s)));
     }
-    const double rms = std::sqrt(sum / clip->data().size()) / 32768;
+    const double rms = std::sqrt(sum / data.size()) / 32768;
     EXPECT_GT(rms, 0.01);            // not silence
     EXPECT_LT(peak, 32767);          // normalised below full scale: no clipping
     EXPECT_GT(peak, 32768 * 0.5);    // and not left faint
@@ -148,7 +151,7 @@ TEST(AudioClip, MusicBedsLoopWithoutAJump) {
     SCOPED_TRACE(name);
     AudioClipPtr clip = AudioClip::Load(name);
     ASSERT_NE(clip, nullptr);
-    const auto& d = clip->data();
+    const std::vector<int16_t> d = clip->Samples();
     const size_t n = d.size();
     // The step across the seam is no bigger than the steps inside the clip.
     int largestStep = 0;

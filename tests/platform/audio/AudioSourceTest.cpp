@@ -3,10 +3,13 @@
 #include <AL/al.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "AudioTestSupport.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "support/Fixtures.h"
 #include "support/LogCapture.h"
 
 using namespace engine;
@@ -347,4 +350,54 @@ TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
   EXPECT_TRUE(fast->isPlaying());
   engine_.StepSeconds(0.2f);
   EXPECT_FALSE(fast->isPlaying());
+}
+
+// A clip loaded by name holds only its format and length; its file is decoded into the device's
+// buffer, whole, when it is first played, and heard like any other clip.
+TEST_F(AudioFixture, AClipLoadedByNameIsDecodedIntoItsBufferWhenFirstPlayed) {
+  MakeListener({0, 0, 0});
+  for (const char* name : {"generated/paso_1", "generated/ambiente_1"}) {
+    SCOPED_TRACE(name);
+    AudioClipPtr clip = AudioClip::Load(name);
+    ASSERT_NE(clip, nullptr);
+    AudioSource* s = MakeSource(clip, {0, 0, 0}, 0.0f, true);
+    s->Play();
+    ALint bytes = 0;
+    alGetBufferi(clip->BufferFor(audio_->device()), AL_SIZE, &bytes);
+    EXPECT_EQ(static_cast<size_t>(bytes), clip->samples() * clip->channels() * sizeof(int16_t));
+    EXPECT_GT(Measure(0.3f).both(), 0.005);
+    GameObject::Destroy(s->gameObject());
+  }
+}
+
+// The file of a clip loaded by name is read again when the clip is first played: one spoiled in
+// between is said once, naming the clip, and the clip plays silence.
+TEST_F(AudioFixture, AClipWhoseFileIsSpoiledBeforeItPlaysIsSaidOnceAndSilent) {
+  const std::filesystem::path root = std::filesystem::temp_directory_path() / "vigilia-clip-spoiled";
+  std::filesystem::create_directories(root / "audio");
+  test::WriteBytes(root / "audio" / "estropeado.wav",
+                   test::ReadBytes(test::AssetsDir() / "audio" / "generated" / "paso_1.wav"));
+  struct Restore {
+    std::filesystem::path root = Resources::Root();
+    ~Restore() {
+      Resources::SetRoot(root);
+      AudioClip::ClearCache();
+    }
+  } restore;
+  Resources::SetRoot(root);
+  AudioClip::ClearCache();
+  AudioClipPtr clip = AudioClip::Load("estropeado");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_GT(clip->length(), 0.1f);
+  test::WriteBytes(root / "audio" / "estropeado.wav", "RIFF");
+  MakeListener({0, 0, 0});
+  AudioSource* s = MakeSource(clip, {0, 0, 0}, 0.0f, false);
+  test::LogCapture log;
+  s->Play();
+  s->Play();
+  log.Stop();
+  ASSERT_EQ(log.errors.size(), 1u);
+  EXPECT_NE(log.errors[0].find("estropeado"), std::string::npos) << log.errors[0];
+  EXPECT_LT(Measure(0.1f).both(), 1e-6);
+  std::filesystem::remove_all(root);
 }
