@@ -10,6 +10,22 @@ namespace engine {
 
 VG_REGISTER_COMPONENT(Canvas);
 
+namespace {
+
+// Never freed: a canvas destroyed at exit, after the statics, still takes itself off.
+std::vector<Canvas*>& Registry() {
+  static auto* all = new std::vector<Canvas*>();
+  return *all;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Registry().push_back(this); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
   t.Trait(kWidgetTrait);
   t.Field("referenceResolution", &Canvas::referenceResolution)

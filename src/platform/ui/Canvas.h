@@ -1,6 +1,8 @@
 // A screen canvas: the root of a tree of widgets, scaled from a reference resolution.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -14,6 +16,16 @@ class Canvas : public Component {
   VG_COMPONENT(Canvas, Component)
  public:
   static void Reflect(TypeBuilder<Canvas>& t);
+
+  Canvas();
+  ~Canvas() override;
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  /// Every canvas in existence, of whatever scene or engine, shown or not, in no set order: the
+  /// interface picks its canvases from these few instead of searching every object of the scene
+  /// each frame.
+  static const std::vector<Canvas*>& All();
 
   Vec2 referenceResolution{1280, 720};
   float matchWidthOrHeight = 0.5f;

@@ -1,11 +1,13 @@
 #include "platform/ui/UiModule.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -34,12 +36,49 @@ UiModule::~UiModule() {
 
 // ---------------------------------------------------------------------------- layout
 
+namespace {
+
+/// The canvases on shown objects of the loaded scenes, in scene order (scene, object in creation
+/// order, component), as a search of every object for canvases finds them. The scene holds
+/// thousands of objects and only a few canvases, so the search starts from the canvases.
+std::vector<Canvas*> CanvasesOfLoadedScenes(const SceneManager& scenes) {
+  struct Found {
+    Canvas* canvas;
+    size_t scene, object, component;
+  };
+  const std::vector<Scene*> loaded = scenes.loadedScenes();
+  std::vector<Found> found;
+  for (Canvas* c : Canvas::All()) {
+    GameObject* o = c->gameObject();
+    if (!o || o->isTemplate() || o->IsBeingDestroyed() || !o->activeInHierarchy()) continue;
+    const auto scene = std::find(loaded.begin(), loaded.end(), o->scene());
+    if (scene == loaded.end()) continue;
+    const std::vector<Component*>& components = o->Components();
+    const auto component = std::find(components.begin(), components.end(), c);
+    if (component == components.end()) continue;
+    const auto& objects = (*scene)->objects();
+    const auto object = std::find_if(objects.begin(), objects.end(), [o](const auto& p) { return p.get() == o; });
+    if (object == objects.end()) continue;
+    found.push_back({c, static_cast<size_t>(scene - loaded.begin()), static_cast<size_t>(object - objects.begin()),
+                     static_cast<size_t>(component - components.begin())});
+  }
+  std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+    return std::tie(a.scene, a.object, a.component) < std::tie(b.scene, b.object, b.component);
+  });
+  std::vector<Canvas*> out;
+  out.reserve(found.size());
+  for (const Found& f : found) out.push_back(f.canvas);
+  return out;
+}
+
+}  // namespace
+
 void UiModule::UpdateLayout() {
   nodes_.clear();
   Engine* engine = Engine::Current();
   if (!engine) return;
   std::vector<Canvas*> canvases;
-  for (Canvas* c : engine->scenes().FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : CanvasesOfLoadedScenes(engine->scenes())) {
     if (!c->enabled()) continue;
     bool nested = false;
     for (Transform* t = c->transform().parent(); t && !nested; t = t->parent())

@@ -69,6 +69,39 @@ TEST_F(Routing, FingerGoesOnlyToTheTopButtonAndFollowsDrawingOrder) {
   ui_->FingerUp(4);
 }
 
+// Canvases of equal sort order lie in scene order: the object made later on top, the scene kept
+// across scene changes over the active one, whichever canvas component was added first; and a
+// canvas on a hidden object or on its way out takes no finger.
+TEST_F(Routing, CanvasesOfEqualSortOrderLieInSceneOrder) {
+  GameObject* earlier = GameObject::Create("Antes");
+  earlier->AddComponent<RectTransform>();
+  GameObject* later = MakeCanvas("Despues");
+  earlier->AddComponent<Canvas>()->referenceResolution = {1280, 720};  // its canvas comes second
+  GameObject* onEarlier = MakeButton("EnAntes", earlier, kBox);
+  GameObject* onLater = MakeButton("EnDespues", later, kBox);
+  EXPECT_EQ(ui_->FingerDown(1, kInside), onLater);
+  ui_->FingerUp(1);
+
+  GameObject* kept = MakeCanvas("Guardado");
+  GameObject* onKept = MakeButton("EnGuardado", kept, kBox);
+  GameObject* newest = MakeCanvas("Nuevo");
+  MakeButton("EnNuevo", newest, kBox);
+  GameObject::KeepAcrossScenes(kept);
+  EXPECT_EQ(ui_->FingerDown(2, kInside), onKept);
+  ui_->FingerUp(2);
+
+  kept->SetActive(false);
+  newest->SetActive(false);
+  EXPECT_EQ(ui_->FingerDown(3, kInside), onLater);
+  ui_->FingerUp(3);
+  GameObject::Destroy(later);
+  EXPECT_EQ(ui_->FingerDown(4, kInside), onEarlier);  // on its way out at once, gone at the frame's end
+  ui_->FingerUp(4);
+  engine_.Step(1.0f / 60.0f);
+  EXPECT_EQ(ui_->FingerDown(5, kInside), onEarlier);
+  ui_->FingerUp(5);
+}
+
 TEST_F(Routing, WidgetsThatTakeNoTouchesLetTheFingerThrough) {
   GameObject* below = MakeButton("Abajo", canvas_, kBox);
   GameObject* cover = MakeButton("Tapa", canvas_, kBox);
