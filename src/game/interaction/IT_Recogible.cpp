@@ -240,8 +240,10 @@ void IT_Recogible::Soltar(Caida caida) {
 
 bool IT_Recogible::PosicionarEnSuelo() {
   engine::RaycastHit hit;
-  const uint32_t estatico = engine::ProjectSettings::GetMask({ES_Tags::Estatico});
-  if (!engine::Physics::Raycast(transform().position(), {0, -1, 0}, distanciaSuelo, estatico, &hit,
+  // Whatever one stands on, stairs included: an item set down on a flight of stairs stays on its
+  // step instead of dropping through to the floor under the flight, where no one can reach it.
+  const uint32_t suelos = engine::ProjectSettings::GetMask({ES_Tags::Estatico, ES_Tags::Suelo, ES_Tags::Escalera});
+  if (!engine::Physics::Raycast(transform().position(), {0, -1, 0}, distanciaSuelo, suelos, &hit,
                                 engine::QueryTriggers::Ignore))
     return false;
   transform().SetPosition(hit.point + engine::Vec3(0, alturaSobreSuelo, 0));

@@ -147,7 +147,7 @@ void PlayerScriptCommands::Register() {
                                 "teleport PATH|X Y Z [YAW]: places the player (an object: the walkable point nearest it)");
   ScriptRunner::RegisterCommand("look-at", &LookAt, "look-at PATH: turns the player's body and head to face the object");
   ScriptRunner::RegisterCommand("walk-to", &WalkTo,
-                                "walk-to PATH|X Y Z [SECONDS]: walks the player there with the movement stick");
+                                "walk-to PATH|X Y Z [SECONDS [WITHIN]]: walks the player there with the movement stick");
   ScriptRunner::RegisterCommand("expect-reachable", &ExpectReachable,
                                 "expect-reachable PATH PATH: fails unless a complete navigation path joins the two");
 }
@@ -185,11 +185,11 @@ std::optional<Vec3> PlayerScriptCommands::ReadTarget(const ScriptRunner& runner,
 }
 
 Vec3 PlayerScriptCommands::AimPoint(GameObject& object) {
-  // Solid colliders first: the view's ray stops at those, not at triggers.
-  for (bool triggers : {false, true}) {
+  // The centre of the bounds of the colliders given, solid or triggers; false when none is.
+  auto centre = [](const std::vector<Collider*>& colliders, bool triggers, Vec3* out) {
     Vec3 lo(INFINITY), hi(-INFINITY);
     bool any = false;
-    for (Collider* c : object.GetComponentsInChildren<Collider>()) {
+    for (Collider* c : colliders) {
       if (!c->enabled() || c->isTrigger != triggers || c->IsCharacter()) continue;
       std::vector<Vec3> vertices;
       std::vector<int> indices;
@@ -202,8 +202,16 @@ Vec3 PlayerScriptCommands::AimPoint(GameObject& object) {
         any = true;
       }
     }
-    if (any) return (lo + hi) * 0.5f;
-  }
+    if (any) *out = (lo + hi) * 0.5f;
+    return any;
+  };
+  // The object's own colliders before its children's (a drawer is aimed at by its front, not by
+  // the middle of its front and the paper lying in it); solid ones before triggers, since the
+  // view's ray stops at those.
+  Vec3 aim;
+  for (const auto& colliders : {object.GetComponents<Collider>(), object.GetComponentsInChildren<Collider>()})
+    for (bool triggers : {false, true})
+      if (centre(colliders, triggers, &aim)) return aim;
   return object.transform().position();
 }
 
@@ -272,6 +280,14 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
   if (!target) return false;
   float seconds = kDefaultWalkSeconds;
   if (args.size() > used && !ParseSeconds(args[used], &seconds, error)) return false;
+  // A spot in front of a drawer or a button may need a closer stop than the usual metre.
+  float within = kArriveDistance;
+  if (args.size() > used + 1 && !ScriptRunner::Number(args[used + 1], "walk-to's WITHIN", 0.1, 10, &within, error))
+    return false;
+  if (args.size() > used + 2) {
+    *error = "too many words; usage: walk-to PATH|X Y Z [SECONDS [WITHIN]]";
+    return false;
+  }
   const std::string what = object ? "'" + args[0] + "'" : Vec(*target);
   NavMeshHit hit;
   if (!NavMesh::SamplePosition(*target, kTargetSearch, NavMesh::AllAreas, hit)) {
@@ -299,7 +315,7 @@ bool PlayerScriptCommands::WalkTo(ScriptRunner& runner, const std::vector<std::s
     }
     Transform& t = player->transform();
     Vec3 feet = t.position();
-    if (glm::distance(feet, goal) <= kArriveDistance) {
+    if (glm::distance(feet, goal) <= within) {
       ReleaseControls();
       return true;
     }

@@ -164,6 +164,41 @@ bool Expect(ScriptRunner& r, const Args& a, std::string* error) {
   return false;
 }
 
+bool WaitUntil(ScriptRunner& r, const Args& a, std::string* error) {
+  float seconds = 0;
+  if (!ScriptRunner::Number(a[2], "wait-until's SECONDS", 0, 24 * 3600, &seconds, error)) return false;
+  const Json want = ScriptRunner::ParseValue(a[1]);
+  const int frames = static_cast<int>(std::ceil(seconds / r.frameTime - 1e-4));
+  Json v;
+  for (int f = 0;; ++f) {
+    if (!r.GetField(a[0], &v, error)) return false;
+    if (JsonEqual(v, want)) return true;
+    if (f >= frames || r.engine().quitRequested()) break;
+    r.StepFrames(1);
+  }
+  *error = a[0] + " is " + v.dump() + ", not " + want.dump() + ", after " + a[2] + " s";
+  return false;
+}
+
+bool Let(ScriptRunner& r, const Args& a, std::string* error) {
+  if (!ScriptRunner::IsVariableName(a[0])) {
+    *error = "'" + a[0] + "' is not a variable name (letters, digits and _, not starting with a digit)";
+    return false;
+  }
+  Json v;
+  if (!r.GetField(a[1], &v, error)) return false;
+  // Text and object paths go in as they are, so $NAME can stand for a path.
+  const std::string value = v.is_string() ? v.get<std::string>() : v.dump();
+  r.SetVariable(a[0], value);
+  r.print("$" + a[0] + " = " + value);
+  return true;
+}
+
+bool OnlyInFiles(ScriptRunner&, const Args&, std::string* error) {
+  *error = "retry and end-retry enclose lines of a script file";
+  return false;
+}
+
 bool ExpectObject(ScriptRunner& r, const Args& a, std::string* error) {
   std::string state = a.size() > 1 ? a[1] : "active";
   if (state != "active" && state != "inactive" && state != "missing" && state != "present") {
@@ -374,6 +409,12 @@ bool RegisterBuiltIns() {
   Add("get", Get, "get PATH:Class.field", "prints the field's value", 1, 1);
   Add("set", Set, "set PATH:Class.field VALUE", "writes a field", 2, 2);
   Add("expect", Expect, "expect PATH:Class.field VALUE", "fails unless the field equals the value", 2, 2);
+  Add("wait-until", WaitUntil, "wait-until PATH:Class.field VALUE SECONDS",
+      "runs frames until the field equals the value; fails after SECONDS", 3, 3);
+  Add("let", Let, "let NAME PATH:Class.field", "keeps the field's value; $NAME in later words stands for it", 2, 2);
+  Add("retry", OnlyInFiles, "retry TIMES PATH:Class.field",
+      "runs the lines up to end-retry again, up to TIMES more times, when one fails after the field changed", 2, 2);
+  Add("end-retry", OnlyInFiles, "end-retry", "closes a retry block", 0, 0);
   Add("call", Call, "call PATH:Class Operation [ARGS]", "calls an operation the class opens to scripts", 2, kAny);
   Add("expect-object", ExpectObject, "expect-object PATH [active|inactive|missing|present]",
       "fails unless the object is in that state", 1, 2);

@@ -1,5 +1,6 @@
 #include "platform/app/ScriptRunner.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -158,6 +159,39 @@ std::vector<std::string> ScriptRunner::Split(const std::string& line, std::strin
   return words;
 }
 
+bool ScriptRunner::IsVariableName(const std::string& name) {
+  if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return false;
+  return true;
+}
+
+bool ScriptRunner::Substitute(std::vector<std::string>* words, std::string* error) const {
+  for (std::string& w : *words) {
+    if (w.find('$') == std::string::npos) continue;
+    std::string out;
+    for (size_t i = 0; i < w.size(); ++i) {
+      if (w[i] != '$') {
+        out += w[i];
+        continue;
+      }
+      size_t j = i + 1;
+      while (j < w.size() && (std::isalnum(static_cast<unsigned char>(w[j])) || w[j] == '_')) ++j;
+      const std::string name = w.substr(i + 1, j - i - 1);
+      auto it = variables_.find(name);
+      if (!IsVariableName(name) || it == variables_.end()) {
+        *error = name.empty() ? "a '$' with no variable name after it in '" + w + "'"
+                              : "no variable $" + name + " (let sets one)";
+        return false;
+      }
+      out += it->second;
+      i = j - 1;
+    }
+    w = std::move(out);
+  }
+  return true;
+}
+
 bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
   std::vector<std::string> w = Split(line, error);
   if (!error->empty()) return false;
@@ -167,6 +201,7 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
     *error = "unknown command '" + w[0] + "' (vigilia --help lists them)";
     return false;
   }
+  if (!Substitute(&w, error)) return false;
   const CommandInfo& info = it->second;
   std::vector<std::string> args(w.begin() + 1, w.end());
   if (args.size() < info.minArgs || args.size() > info.maxArgs) {
@@ -176,23 +211,89 @@ bool ScriptRunner::RunLine(const std::string& line, std::string* error) {
   return info.run(*this, args, error);
 }
 
-int ScriptRunner::RunText(const std::string& text, const std::string& label) {
-  std::istringstream in(text);
-  std::string line;
-  int number = 0;
-  while (std::getline(in, line)) {
-    ++number;
-    std::string error;
-    if (line.size() > kMaxLineLength)
-      error = "line of " + std::to_string(line.size()) + " characters; a line holds at most " +
-              std::to_string(kMaxLineLength);
-    if (!error.empty() || !RunLine(line, &error)) {
-      Log::Error(label + ":" + std::to_string(number) + ": " + error);
-      return 1;
+namespace {
+std::string FirstWord(const std::string& line) {
+  std::string ignored;
+  std::vector<std::string> w = ScriptRunner::Split(line, &ignored);
+  return w.empty() ? std::string() : w[0];
+}
+}  // namespace
+
+bool ScriptRunner::RunLines(const std::vector<std::string>& lines, size_t begin, size_t end, const std::string& label,
+                            size_t* failedLine, std::string* error) {
+  for (size_t i = begin; i < end; ++i) {
+    *failedLine = i;
+    if (lines[i].size() > kMaxLineLength) {
+      *error = "line of " + std::to_string(lines[i].size()) + " characters; a line holds at most " +
+               std::to_string(kMaxLineLength);
+      return false;
+    }
+    const std::string first = FirstWord(lines[i]);
+    if (first == "end-retry") {
+      *error = "end-retry with no retry open before it";
+      return false;
+    }
+    if (first == "retry") {
+      size_t close = i + 1;
+      for (int depth = 1; close < end; ++close) {
+        const std::string w = FirstWord(lines[close]);
+        depth += w == "retry" ? 1 : w == "end-retry" ? -1 : 0;
+        if (depth == 0) break;
+      }
+      if (close >= end) {
+        *error = "retry with no end-retry after it";
+        return false;
+      }
+      if (!RunRetry(lines, i, close, label, failedLine, error)) return false;
+      i = close;
+    } else if (!RunLine(lines[i], error)) {
+      return false;
     }
     if (quit || context_.engine.quitRequested()) break;
   }
-  return 0;
+  return true;
+}
+
+bool ScriptRunner::RunRetry(const std::vector<std::string>& lines, size_t at, size_t close, const std::string& label,
+                            size_t* failedLine, std::string* error) {
+  std::vector<std::string> w = Split(lines[at], error);
+  if (!error->empty() || !Substitute(&w, error)) return false;
+  if (w.size() != 3) {
+    *error = "usage: " + Table()["retry"].usage;
+    return false;
+  }
+  int times = 0;
+  if (!WholeNumber(w[1], "retry's TIMES", 1, 100, &times, error)) return false;
+  const std::string& field = w[2];
+  for (int attempt = 0;; ++attempt) {
+    Json before;
+    if (!GetField(field, &before, error)) return false;
+    if (RunLines(lines, at + 1, close, label, failedLine, error)) return true;
+    if (quit || context_.engine.quitRequested()) return false;
+    Json after;
+    std::string unread;
+    if (!GetField(field, &after, &unread) || after == before) return false;
+    const std::string change = field + " went from " + before.dump() + " to " + after.dump() + " during the block";
+    if (attempt == times) {
+      *error += " (" + change + ", and it has run " + std::to_string(times + 1) + " times)";
+      return false;
+    }
+    Log::Info(label + ":" + std::to_string(*failedLine + 1) + ": " + *error + "; " + change +
+              ", so it runs again from line " + std::to_string(at + 2) + " (" + std::to_string(attempt + 1) + " of " +
+              std::to_string(times) + ")");
+    error->clear();
+  }
+}
+
+int ScriptRunner::RunText(const std::string& text, const std::string& label) {
+  std::istringstream in(text);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  size_t failed = 0;
+  std::string error;
+  if (RunLines(lines, 0, lines.size(), label, &failed, &error)) return 0;
+  Log::Error(label + ":" + std::to_string(failed + 1) + ": " + error);
+  return 1;
 }
 
 int ScriptRunner::RunFile(const std::string& path) {

@@ -67,8 +67,15 @@ class ScriptRunner {
   /// 2 when the file cannot be run (missing, not a plain file, too large).
   int RunFile(const std::string& path);
   int RunText(const std::string& text, const std::string& label);
-  /// Runs one line (tests). Fills `error` on failure.
+  /// Runs one line (tests). Fills `error` on failure. `$NAME` in a word is replaced by the
+  /// variable's value first.
   bool RunLine(const std::string& line, std::string* error);
+
+  /// Script variables: `let` sets one, `$NAME` in any later word reads it.
+  void SetVariable(const std::string& name, const std::string& value) { variables_[name] = value; }
+  /// The words with every `$NAME` replaced; fills `error` for a name no `let` has set.
+  bool Substitute(std::vector<std::string>* words, std::string* error) const;
+  static bool IsVariableName(const std::string& name);
 
   /// Scripts are small text files; anything larger is not one.
   static constexpr size_t kMaxScriptBytes = 4u << 20;
@@ -115,8 +122,17 @@ class ScriptRunner {
   std::map<int, Vec2>& heldFingers() { return fingerAt_; }
 
  private:
+  /// Runs lines [begin, end) of a file, `retry` blocks included; on failure fills `failedLine`
+  /// (0-based) and `error`.
+  bool RunLines(const std::vector<std::string>& lines, size_t begin, size_t end, const std::string& label,
+                size_t* failedLine, std::string* error);
+  /// Runs the block of `retry TIMES FIELD` at `at`, whose end-retry is at `close`.
+  bool RunRetry(const std::vector<std::string>& lines, size_t at, size_t close, const std::string& label,
+                size_t* failedLine, std::string* error);
+
   Context context_;
   std::map<int, Vec2> fingerAt_;
+  std::map<std::string, std::string> variables_;
 };
 
 }  // namespace engine

@@ -111,8 +111,8 @@ TEST_F(ItemsHouse, AThrownBottleFliesDownTheCorridorAndLandsOnceWithItsSoundAndT
 // The other ways an item leaves the hand, each from the same bottle held in the kitchen, and a
 // throw with the hand reaching into the wall.
 TEST_F(ItemsHouse, LetFallSetDownSetDownWithNoFloorAndThrowIntoAWall) {
-  enum class Caso { Intercambio, Captura, SinSuelo, Pared };
-  for (Caso caso : {Caso::Intercambio, Caso::Captura, Caso::SinSuelo, Caso::Pared}) {
+  enum class Caso { Intercambio, Captura, Escalon, SinSuelo, Pared };
+  for (Caso caso : {Caso::Intercambio, Caso::Captura, Caso::Escalon, Caso::SinSuelo, Caso::Pared}) {
     SCOPED_TRACE(static_cast<int>(caso));
     Load();
     auto* botella = Find("**/Botella1")->GetComponent<IT_Recogible>();
@@ -146,9 +146,21 @@ TEST_F(ItemsHouse, LetFallSetDownSetDownWithNoFloorAndThrowIntoAWall) {
         EXPECT_NE(doll_->estadoActual, Estados::Persecucion) << "the doll heard a set-down";
         break;
       }
+      case Caso::Escalon: {
+        // Caught on the main stairs: the bottle stays on the step under it, not on the hall's
+        // floor beneath the flight, where no one could reach it again.
+        Line("teleport 8.75 1 10.3 0");
+        Run(0.5f);
+        const engine::Vec3 pies = doll_->jugador->transform().position();
+        ASSERT_GT(pies.y, 0.4f) << "the player is not on the stairs";
+        Held()->Interaccionar(Acciones::DejarEnSuelo, false);
+        const engine::Vec3 p = botella->transform().position();
+        EXPECT_NEAR(p.y, pies.y + 0.12f, 0.25f);
+        break;
+      }
       case Caso::SinSuelo: {
         // Every static surface under the hand taken away: the set-down becomes a fall.
-        const uint32_t estatico = engine::ProjectSettings::GetMask({"Estatico"});
+        const uint32_t estatico = engine::ProjectSettings::GetMask({"Estatico", "Suelo", "Escalera"});
         engine::RaycastHit hit;
         for (int i = 0; i < 6 && engine::Physics::Raycast(botella->transform().position(), {0, -1, 0}, 10.0f, estatico,
                                                             &hit, engine::QueryTriggers::Ignore);

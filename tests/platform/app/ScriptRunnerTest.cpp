@@ -130,6 +130,13 @@ TEST(Script, BadLinesFailWithTheirLineNumber) {
       {"key tecla down", "no key named 'tecla'"},
       {"key p abajo", "key takes down or up"},
       {"expect-object Casa encendido", "takes active, inactive, missing or present"},
+      // Variables, waits on a field and retried blocks.
+      {"expect Casa/$nadie:Counter.count 2", "no variable $nadie (let sets one)"},
+      {"echo cuesta $", "a '$' with no variable name"},
+      {"let 1x Casa/Contador:Counter.count", "'1x' is not a variable name"},
+      {"wait-until Casa/Contador:Counter.count 3 0.1", "Casa/Contador:Counter.count is 2, not 3, after 0.1 s"},
+      {"end-retry", "end-retry with no retry open"},
+      {"retry 2 Casa/Contador:Counter.count", "retry with no end-retry"},
   };
   for (auto& c : cases) {
     ScriptedRun r;
@@ -141,6 +148,67 @@ TEST(Script, BadLinesFailWithTheirLineNumber) {
     EXPECT_EQ(errors.back().rfind("prueba.txt:2: ", 0), 0u) << errors.back();
     EXPECT_NE(errors.back().find(c.says), std::string::npos) << errors.back();
   }
+}
+
+TEST(Script, AVariableKeepsAFieldForLaterWords) {
+  ScriptedRun r;
+  EXPECT_EQ(r.runner.RunText(R"(
+    let n Casa/Contador:Counter.count
+    let quien Casa/Contador:GameObject.name
+    set Casa/$quien:Counter.steps[0] $n
+    expect Casa/Contador:Counter.steps [2,1.5]
+    call Casa/Contador:Counter Add -1
+    let n Casa/Contador:Counter.count
+    expect Casa/Contador:Counter.steps[$n] 1.5
+  )", "t"), 0);
+  EXPECT_EQ(r.printed[0], "$n = 2");
+  EXPECT_EQ(r.printed[1], "$quien = Contador");
+  EXPECT_EQ(r.printed[2], "$n = 1");
+}
+
+TEST(Script, ABlockRunsAgainOnlyWhenItFailedAfterItsFieldChanged) {
+  struct Case {
+    const char* script;
+    int exitCode;
+    int countAfter;
+    const char* says;  // in the last error, when the run fails
+  } cases[] = {
+      // The first try moves the count to 3 and fails; the second reaches 4 and holds.
+      {"retry 2 Casa/Contador:Counter.count\ncall Casa/Contador:Counter Add 1\nexpect Casa/Contador:Counter.count 4\n"
+       "end-retry\n", 0, 4, ""},
+      // A failure with the field unchanged is an ordinary failure, at its own line.
+      {"retry 2 Casa/Contador:Counter.count\nframes 1\nexpect Casa/Contador:Counter.count 9\nend-retry\n", 1, 2,
+       "t:3: expected Casa/Contador:Counter.count to be 9"},
+      // Three tries in all, then the failure says why it gave up.
+      {"retry 2 Casa/Contador:Counter.count\ncall Casa/Contador:Counter Add 1\nexpect Casa/Contador:Counter.count 9\n"
+       "end-retry\n", 1, 5, "went from 4 to 5 during the block, and it has run 3 times"},
+      // A block that holds runs once; the lines after it run.
+      {"retry 2 Casa/Contador:Counter.count\ncall Casa/Contador:Counter Add 1\nend-retry\ncall Casa/Contador:Counter Add 10\n",
+       0, 13, ""},
+      // Nested: the inner block's field does not change, the outer one's does.
+      {"retry 1 Casa/Contador:Counter.count\ncall Casa/Contador:Counter Add 1\nretry 3 Casa/Contador:GameObject.name\n"
+       "expect Casa/Contador:Counter.count 4\nend-retry\nend-retry\n", 0, 4, ""},
+      {"retry 0 Casa/Contador:Counter.count\nend-retry\n", 1, 2, "retry's TIMES takes a whole number from 1 to 100"},
+      {"retry 1 Casa/Contador:Counter.nada\nend-retry\n", 1, 2, "no field 'nada'"},
+  };
+  for (auto& c : cases) {
+    ScriptedRun r;
+    test::LogCapture log;
+    EXPECT_EQ(r.runner.RunText(c.script, "t"), c.exitCode) << c.script;
+    log.Stop();
+    Json n;
+    std::string error;
+    ASSERT_TRUE(r.runner.GetField("Casa/Contador:Counter.count", &n, &error)) << error;
+    EXPECT_EQ(n.get<int>(), c.countAfter) << c.script;
+    if (c.exitCode == 0) continue;
+    ASSERT_FALSE(log.errors.empty()) << c.script;
+    EXPECT_NE(log.errors.back().find(c.says), std::string::npos) << log.errors.back();
+  }
+}
+
+TEST(Script, WaitUntilRunsFramesUntilTheFieldHolds) {
+  ScriptedRun r;
+  EXPECT_EQ(r.runner.RunText("wait-until Casa/Contador:Counter.frames 30 1\nexpect Casa/Contador:Counter.frames 30\n", "t"), 0);
 }
 
 TEST(Script, PressingAHeldFingerNamesTheFingerEvenWhenTheLineGaveNone) {
