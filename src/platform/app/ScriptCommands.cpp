@@ -187,8 +187,14 @@ bool Let(ScriptRunner& r, const Args& a, std::string* error) {
   }
   Json v;
   if (!r.GetField(a[1], &v, error)) return false;
-  // Text and object paths go in as they are, so $NAME can stand for a path.
-  const std::string value = v.is_string() ? v.get<std::string>() : v.dump();
+  // Text and object paths go in as they are, so $NAME can stand for a path. An object whose
+  // name is the first of that name anywhere is kept as **/NAME, which still finds it after it
+  // moved to another parent (a prize in a claw, an item in the hand).
+  std::string value = v.is_string() ? v.get<std::string>() : v.dump();
+  std::string unused;
+  if (v.is_string())
+    if (GameObject* o = r.FindObject(value, &unused); o && r.FindObject("**/" + o->name, &unused) == o)
+      value = "**/" + o->name;
   r.SetVariable(a[0], value);
   r.print("$" + a[0] + " = " + value);
   return true;

@@ -38,6 +38,14 @@ class Counter : public Component {
   int frames = 0;
 };
 VG_REGISTER_COMPONENT(Counter);
+
+class Pointer : public Component {
+  VG_COMPONENT(Pointer, Component)
+ public:
+  static void Reflect(TypeBuilder<Pointer>& t) { t.Field("target", &Pointer::target); }
+  Ref<GameObject> target;
+};
+VG_REGISTER_COMPONENT(Pointer);
 VG_REGISTER_RECORD(Counter::Limits)
 
 struct ScriptedRun {
@@ -164,6 +172,26 @@ TEST(Script, AVariableKeepsAFieldForLaterWords) {
   EXPECT_EQ(r.printed[0], "$n = 2");
   EXPECT_EQ(r.printed[1], "$quien = Contador");
   EXPECT_EQ(r.printed[2], "$n = 1");
+}
+
+TEST(Script, AVariableNamesAnObjectSoThatItIsFoundAfterItMoved) {
+  ScriptedRun r;
+  r.engine.scenes().LoadSceneFromJson("Otra", R"({"objects": [{"name": "Caja", "children": [
+    {"name": "Puntero", "components": [{"type": "Pointer"}]}, {"name": "Contador"}, {"name": "Suelto"}]}]})");
+  EXPECT_EQ(r.runner.RunText(R"(
+    set Caja/Puntero:Pointer.target Caja/Suelto
+    let suelto Caja/Puntero:Pointer.target
+    set Caja/Puntero:Pointer.target Caja/Contador
+    let contador Caja/Puntero:Pointer.target
+  )", "t"), 0);
+  // The only Suelto is kept by its name; Caja/Contador is not the first Contador (Casa's is).
+  EXPECT_EQ(r.printed[0], "$suelto = **/Suelto");
+  EXPECT_EQ(r.printed[1], "$contador = Caja/Contador");
+  std::string error;
+  GameObject* suelto = r.runner.FindObject("Caja/Suelto", &error);
+  ASSERT_NE(suelto, nullptr) << error;
+  suelto->transform().SetParent(&r.runner.FindObject("Casa/Contador", &error)->transform(), true);
+  EXPECT_EQ(r.runner.RunText("expect-object $suelto present\nexpect-object Caja/Suelto missing\n", "t"), 0);
 }
 
 TEST(Script, ABlockRunsAgainOnlyWhenItFailedAfterItsFieldChanged) {
