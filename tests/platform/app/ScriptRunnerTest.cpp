@@ -176,7 +176,8 @@ TEST(Script, AVariableKeepsAFieldForLaterWords) {
 
 TEST(Script, AVariableNamesAnObjectSoThatItIsFoundAfterItMoved) {
   ScriptedRun r;
-  r.engine.scenes().LoadSceneFromJson("Otra", R"({"objects": [{"name": "Caja", "children": [
+  r.engine.scenes().LoadSceneFromJson("Otra", R"({"objects": [{"name": "Casa", "children": [{"name": "Contador"}]},
+    {"name": "Caja", "children": [
     {"name": "Puntero", "components": [{"type": "Pointer"}]}, {"name": "Contador"}, {"name": "Suelto"}]}]})");
   EXPECT_EQ(r.runner.RunText(R"(
     set Caja/Puntero:Pointer.target Caja/Suelto
