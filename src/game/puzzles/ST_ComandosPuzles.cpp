@@ -156,7 +156,7 @@ bool GarraSobre(ScriptRunner& runner, const std::vector<std::string>& args, std:
     if (std::abs(f) <= paso) continue;
     const float destino = c.carro->transform().localPosition().x + f;
     if (destino < maquina->minimo_C - paso || destino > maquina->maximo_C + paso) {
-      *error = "'" + args[0] + "' lies beyond the reach of the carriage " + c.carro->name;
+      *error = "'" + args[0] + "' lies beyond the reach of the carriage " + c.carro->name + " (it would have to go to " + std::to_string(destino) + ", its limits are " + std::to_string(maquina->minimo_C) + " and " + std::to_string(maquina->maximo_C) + ")";
       return false;
     }
     const int signo = f > 0 ? 1 : -1;
