@@ -185,18 +185,28 @@ bool Let(ScriptRunner& r, const Args& a, std::string* error) {
     *error = "'" + a[0] + "' is not a variable name (letters, digits and _, not starting with a digit)";
     return false;
   }
-  Json v;
-  if (!r.GetField(a[1], &v, error)) return false;
-  // Text and object paths go in as they are, so $NAME can stand for a path. An object whose
-  // name is the first of that name anywhere is kept as **/NAME, which still finds it after it
-  // moved to another parent (a prize in a claw, an item in the hand).
-  std::string value = v.is_string() ? v.get<std::string>() : v.dump();
+  // An object, named by its path, or a field. Text and object paths go in as they are, so $NAME
+  // can stand for a path; but an object is kept as **/NAME when it is the first of that name, and
+  // otherwise by its handle: either still finds it after it moved to another parent (a prize in
+  // a claw, an item in the hand, an item dropped at a catch).
+  std::string value, path;
   std::string unused;
-  if (v.is_string())
-    if (GameObject* o = r.FindObject(value, &unused); o && r.FindObject("**/" + o->name, &unused) == o)
-      value = "**/" + o->name;
+  if (a[1].find(':') == std::string::npos) {
+    if (!r.FindObject(a[1], error)) return false;
+    value = path = a[1];
+  } else {
+    Json v;
+    if (!r.GetField(a[1], &v, error)) return false;
+    value = v.is_string() ? v.get<std::string>() : v.dump();
+    if (v.is_string()) path = value;
+  }
+  if (GameObject* o = path.empty() ? nullptr : r.FindObject(path, &unused)) {
+    value = r.FindObject("**/" + o->name, &unused) == o ? "**/" + o->name : ScriptRunner::Handle(*o);
+    if (value.rfind('@', 0) == 0) path = " (" + o->Path() + ")";
+    else path.clear();
+  }
   r.SetVariable(a[0], value);
-  r.print("$" + a[0] + " = " + value);
+  r.print("$" + a[0] + " = " + value + (value.rfind('@', 0) == 0 ? path : ""));
   return true;
 }
 
@@ -417,7 +427,8 @@ bool RegisterBuiltIns() {
   Add("expect", Expect, "expect PATH:Class.field VALUE", "fails unless the field equals the value", 2, 2);
   Add("wait-until", WaitUntil, "wait-until PATH:Class.field VALUE SECONDS",
       "runs frames until the field equals the value; fails after SECONDS", 3, 3);
-  Add("let", Let, "let NAME PATH:Class.field", "keeps the field's value; $NAME in later words stands for it", 2, 2);
+  Add("let", Let, "let NAME PATH|PATH:Class.field",
+      "keeps the object or the field's value; $NAME in later words stands for it", 2, 2);
   Add("retry", OnlyInFiles, "retry TIMES PATH:Class.field",
       "runs the lines up to end-retry again, up to TIMES more times, when one fails after the field changed", 2, 2);
   Add("end-retry", OnlyInFiles, "end-retry", "closes a retry block", 0, 0);

@@ -336,9 +336,21 @@ void ScriptRunner::StepSeconds(float seconds) {
 
 // ---------------------------------------------------------------------------- names
 
+std::string ScriptRunner::Handle(const GameObject& o) {
+  return "@" + std::to_string(o.Id().index) + "." + std::to_string(o.Id().generation);
+}
+
 GameObject* ScriptRunner::FindObject(const std::string& path, std::string* error) const {
   GameObject* o = nullptr;
-  if (path.rfind("**/", 0) == 0) {
+  if (path.rfind('@', 0) == 0) {
+    // A handle kept by let: the same object wherever it has moved since.
+    unsigned index = 0, generation = 0;
+    char end = 0;
+    if (std::sscanf(path.c_str(), "@%u.%u%c", &index, &generation, &end) == 2) {
+      o = dynamic_cast<GameObject*>(Object::Resolve(ObjectId{index, generation}));
+      if (o && o->IsBeingDestroyed()) o = nullptr;
+    }
+  } else if (path.rfind("**/", 0) == 0) {
     const std::string rest = path.substr(3);
     const size_t slash = rest.find('/');
     const std::string name = rest.substr(0, slash);

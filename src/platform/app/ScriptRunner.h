@@ -92,8 +92,11 @@ class ScriptRunner {
   std::function<void(const std::string&)> print;
 
   // Helpers for commands.
-  /// An object by path, or by "**/NAME[/rest]" for the first object of that name anywhere.
+  /// An object by path, by "**/NAME[/rest]" for the first object of that name anywhere, or by
+  /// a handle "@N.G" that names one live object wherever it is.
   GameObject* FindObject(const std::string& path, std::string* error) const;
+  /// The handle FindObject takes for this very object.
+  static std::string Handle(const GameObject& o);
   Component* FindComponent(const std::string& address, std::string* error) const;
   /// Reads PATH:Class.field[.sub|[n]]... as JSON.
   bool GetField(const std::string& address, Json* out, std::string* error) const;

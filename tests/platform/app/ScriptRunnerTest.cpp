@@ -182,17 +182,24 @@ TEST(Script, AVariableNamesAnObjectSoThatItIsFoundAfterItMoved) {
   EXPECT_EQ(r.runner.RunText(R"(
     set Caja/Puntero:Pointer.target Caja/Suelto
     let suelto Caja/Puntero:Pointer.target
-    set Caja/Puntero:Pointer.target Caja/Contador
-    let contador Caja/Puntero:Pointer.target
+    let contador Caja/Contador
   )", "t"), 0);
-  // The only Suelto is kept by its name; Caja/Contador is not the first Contador (Casa's is).
+  // The only Suelto is kept by its name; Caja/Contador is not the first Contador (Casa's is),
+  // so it is kept by its handle.
   EXPECT_EQ(r.printed[0], "$suelto = **/Suelto");
-  EXPECT_EQ(r.printed[1], "$contador = Caja/Contador");
+  ASSERT_EQ(r.printed[1].rfind("$contador = @", 0), 0u) << r.printed[1];
+  EXPECT_NE(r.printed[1].find(" (Caja/Contador)"), std::string::npos) << r.printed[1];
   std::string error;
   GameObject* suelto = r.runner.FindObject("Caja/Suelto", &error);
   ASSERT_NE(suelto, nullptr) << error;
   suelto->transform().SetParent(&r.runner.FindObject("Casa/Contador", &error)->transform(), true);
-  EXPECT_EQ(r.runner.RunText("expect-object $suelto present\nexpect-object Caja/Suelto missing\n", "t"), 0);
+  GameObject* contador = r.runner.FindObject("Caja/Contador", &error);
+  contador->transform().SetParent(nullptr, true);
+  EXPECT_EQ(r.runner.RunText("expect-object $suelto present\nexpect-object Caja/Suelto missing\n"
+                             "expect-object $contador present\nexpect-object Caja/Contador missing\n", "t"), 0);
+  EXPECT_EQ(r.runner.FindObject(ScriptRunner::Handle(*contador), &error), contador);
+  EXPECT_EQ(r.runner.FindObject("@99999.1", &error), nullptr);
+  EXPECT_EQ(r.runner.FindObject("@1.2x", &error), nullptr);
 }
 
 TEST(Script, ABlockRunsAgainOnlyWhenItFailedAfterItsFieldChanged) {
