@@ -529,6 +529,34 @@ void Glyphs(Canvas& c, uint32_t seed) {
   });
 }
 
+// The note with the safe's numbers: yellowed paper ruled in faint blue, the four figures written
+// large in dark ink in two rows of two, so a hand holding the note by one end leaves a row in
+// sight. The ruling runs the full width and repeats evenly, so the picture still wraps.
+void CodeNote(Canvas& c, uint32_t seed) {
+  const char* figures = "4261";
+  const float dot = N / 20.0f;  // each figure 5 x 7 dots, a dot between figures and between rows
+  const float left = (N - 11 * dot) / 2, top = (N - 16 * dot) / 2;
+  c.Paint([&](int x, int y, float u, float v) {
+    Rgb paper = Rgb{0.86f, 0.82f, 0.68f} * (1 + 0.05f * Speckle(x, y, seed) + 0.10f * (Fbm(u, v, 3, 3, 3, seed) - 0.5f));
+    if (PosMod(y + 0.5f, N / 16.0f) < 2.0f) paper = Mix(paper, Rgb{0.45f, 0.55f, 0.75f}, 0.45f);
+    float ink = 0;
+    for (int f = 0; f < 4; ++f) {
+      const Glyph* g = nullptr;
+      for (const Glyph& k : kGlyphs)
+        if (k.ch == figures[f]) g = &k;
+      // Written from right to left in the picture: the note's top face shows it mirrored.
+      const float lx = (N - x - 0.5f - left) / dot - (f % 2) * 6.0f, ly = (y + 0.5f - top) / dot - (f / 2) * 9.0f;
+      for (int r = 0; r < 7; ++r)
+        for (int k = 0; k < 5; ++k)
+          if (g->rows[r][k] == '#') {
+            const float d = std::hypot(lx - (k + 0.5f), ly - (r + 0.5f));
+            ink = std::max(ink, 1 - SmoothStep(0.6f, 0.85f, d));
+          }
+    }
+    return Mix(paper, Rgb{0.08f, 0.07f, 0.12f}, ink);
+  });
+}
+
 }  // namespace
 
 const std::vector<TextureRecipe>& Recipes() {
@@ -539,6 +567,7 @@ const std::vector<TextureRecipe>& Recipes() {
       {"metal", 110, Metal},              {"veta_madera", 111, FurnitureGrain}, {"ladrillo", 112, Brick},
       {"hormigon", 113, Concrete},        {"teja", 114, RoofTiles},
       {"lomos_libros", 115, BookCloth},   {"glifos_ouija", 116, Glyphs},
+      {"nota_codigo", 117, CodeNote},
   };
   return recipes;
 }

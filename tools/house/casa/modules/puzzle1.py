@@ -56,6 +56,9 @@ def build(scene, plan):
             scene.small_spots[7:9]):
         scene.claim(name, "puzzle 1")
         item = small_item(name, dims, color, (0, 0, 0))
+        if name == "Codigo":
+            # The note shows its figures, so it reads as the safe's code and not as a blank card.
+            item["children"][0]["components"][1]["material"] = material((1, 1, 1), texture="generated/nota_codigo")
         item["components"].append({"type": "PZ_1_" + name, "VisibleParaMano": True, "tipoDeSonido": "Metal",
                                    "posicionBrazo": [0.0, -0.02, 0.08], "rotacionBrazo": [-60, 0, 0], "escalaBrazo": 1.0})
         item["id"] = scene.new_id("objeto" + name)
