@@ -264,7 +264,7 @@ void IT_Recogible::FueraDeParedes() {
   float alcance = 0.1f;
   if (auto* caja = dynamic_cast<engine::BoxCollider*>(collider.Get())) {
     centro = transform().TransformPoint(caja->center);
-    const engine::Vec3 s = glm::abs(caja->size * transform().lossyScale()) * 0.5f;
+    const engine::Vec3 s = glm::abs(caja->size.get() * transform().lossyScale()) * 0.5f;
     alcance = std::max({s.x, s.y, s.z});
   }
   const engine::Vec3 ojo = cam->transform().position();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/core/Tracked.h"
 #include "platform/core/TypeInfo.h"
 
 namespace engine {
@@ -238,6 +239,19 @@ struct FieldCodec<std::optional<T>> {
   static Json Write(const std::optional<T>& v, WriteContext& ctx) { return v ? FieldCodec<T>::Write(*v, ctx) : Json(nullptr); }
   static void Remap(std::optional<T>& v, const RemapContext& ctx) {
     if (v) FieldCodec<T>::Remap(*v, ctx);
+  }
+};
+
+/// A tracked value reads and writes as the value it holds; every read and remap tells its owner.
+template <class T>
+struct FieldCodec<Tracked<T>> {
+  static constexpr FieldKind kind = FieldCodec<T>::kind;
+  static void Read(Tracked<T>& out, const Json& v, ReadContext& ctx) {
+    out.Edit([&](T& value) { FieldCodec<T>::Read(value, v, ctx); });
+  }
+  static Json Write(const Tracked<T>& v, WriteContext& ctx) { return FieldCodec<T>::Write(v.get(), ctx); }
+  static void Remap(Tracked<T>& v, const RemapContext& ctx) {
+    v.Edit([&](T& value) { FieldCodec<T>::Remap(value, ctx); });
   }
 };
 

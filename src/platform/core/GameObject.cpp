@@ -49,7 +49,12 @@ void GameObject::SetActive(bool active) {
   HierarchyActiveChanged(was);
 }
 
-void GameObject::SetLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
+void GameObject::SetLayer(int layer) {
+  const int clamped = std::clamp(layer, 0, 31);
+  if (clamped == layer_) return;
+  layer_ = clamped;
+  transform_.NotifyLayerChanged();
+}
 
 int GameObject::ReadLayer(const Json& v) {
   if (v.is_string()) {

@@ -4,19 +4,27 @@
 #include <glm/gtx/matrix_decompose.hpp>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/TransformWatcher.h"
 
 namespace engine {
 
 uint64_t Transform::versionCounter_ = 1;
 
+Transform::~Transform() {
+  while (watchers_) watchers_->Unwatch();
+}
+
 void Transform::MarkDirty() {
+  // Children are marked too, even those already dirty, so that version() stays exact and their
+  // watchers hear of the move.
   ownVersion_ = ++versionCounter_;
-  if (dirty_) {
-    // Children are already dirty unless their versions need bumping; bump them anyway so
-    // version() stays exact.
-  }
   dirty_ = true;
+  for (TransformWatcher* w = watchers_; w; w = w->next_) w->OnTransformChanged();
   for (Transform* c : children_) c->MarkDirty();
+}
+
+void Transform::NotifyLayerChanged() {
+  for (TransformWatcher* w = watchers_; w; w = w->next_) w->OnLayerChanged();
 }
 
 uint64_t Transform::version() const { return ownVersion_; }

@@ -9,12 +9,16 @@
 namespace engine {
 
 class GameObject;
+class TransformWatcher;
 
 /// Every game object has exactly one. World values are derived from the parent chain and
 /// cached until something above changes.
 class Transform {
  public:
   explicit Transform(GameObject* owner) : owner_(owner) {}
+  ~Transform();
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
   GameObject* gameObject() const { return owner_; }
 
@@ -69,13 +73,16 @@ class Transform {
   Transform* Find(std::string_view path) const;
 
   /// Rises with every change of this transform's world placement (own or inherited). Services
-  /// that mirror placements (physics, audio) compare it to skip unchanged objects.
+  /// that mirror placements (physics, audio) compare it to skip unchanged objects; a
+  /// TransformWatcher is told of the change instead, as it is made.
   uint64_t version() const;
 
  private:
   friend class GameObject;
   friend class Engine;
+  friend class TransformWatcher;
   void MarkDirty();
+  void NotifyLayerChanged();
   void DetachFromParent();
 
   GameObject* owner_;
@@ -87,6 +94,7 @@ class Transform {
   mutable Mat4 world_{1.0f};
   mutable bool dirty_ = true;
   uint64_t ownVersion_ = 1;
+  TransformWatcher* watchers_ = nullptr;
   static uint64_t versionCounter_;
 };
 

@@ -14,7 +14,7 @@ VG_REGISTER_COMPONENT(BoxCollider);
 void BoxCollider::Reflect(TypeBuilder<BoxCollider>& t) { t.Field("size", &BoxCollider::size); }
 
 ShapeBuild BoxCollider::BuildShape(const Vec3& scale, bool) const {
-  Vec3 half = glm::max(glm::abs(size * scale) * 0.5f, Vec3(0.0005f));
+  Vec3 half = glm::max(glm::abs(size.get() * scale) * 0.5f, Vec3(0.0005f));
   ShapeBuild b;
   auto box = std::make_unique<btBoxShape>(bt::ToBt(half));
   // Bullet keeps its margin inside the box; thin boxes (floors, panels) need a thinner one.
@@ -45,7 +45,7 @@ void BoxCollider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>&
 }
 
 Collider::ShapeKey BoxCollider::Key() const {
-  return {center.x, center.y, center.z, size.x, size.y, size.z, 0, 0};
+  return {center->x, center->y, center->z, size->x, size->y, size->z, 0, 0};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class BoxCollider : public Collider {
   static void Reflect(TypeBuilder<BoxCollider>& t);
 
   /// Full edge lengths before the object's scale.
-  Vec3 size{1, 1, 1};
+  Tracked<Vec3> size{this, Vec3(1, 1, 1)};
   void SetSize(const Vec3& s) { size = s; }
 
   ShapeBuild BuildShape(const Vec3& scale, bool dynamicBody) const override;

@@ -24,8 +24,8 @@ ShapeBuild CapsuleCollider::BuildShape(const Vec3& scale, bool) const {
   if (direction < 0 || direction > 2)
     Log::Error("CapsuleCollider on '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
                "': field 'direction' is " + std::to_string(direction) + " (0, 1 or 2 for x, y, z); using " +
-               std::to_string(std::clamp(direction, 0, 2)));
-  int axis = std::clamp(direction, 0, 2);
+               std::to_string(std::clamp(direction.get(), 0, 2)));
+  int axis = std::clamp(direction.get(), 0, 2);
   float axisScale = scale[axis];
   float across = 0;
   for (int i = 0; i < 3; ++i)
@@ -75,11 +75,11 @@ void CapsuleCollider::AppendCapsule(const Vec3& c, float r, float h, int directi
 }
 
 void CapsuleCollider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const {
-  AppendCapsule(center, std::abs(radius), std::abs(height), std::clamp(direction, 0, 2), vertices, indices);
+  AppendCapsule(center, std::abs(radius), std::abs(height), std::clamp(direction.get(), 0, 2), vertices, indices);
 }
 
 Collider::ShapeKey CapsuleCollider::Key() const {
-  return {center.x, center.y, center.z, radius, height, static_cast<float>(direction), 0, 0};
+  return {center->x, center->y, center->z, radius, height, static_cast<float>(direction), 0, 0};
 }
 
 }  // namespace engine

@@ -10,11 +10,11 @@ class CapsuleCollider : public Collider {
  public:
   static void Reflect(TypeBuilder<CapsuleCollider>& t);
 
-  float radius = 0.5f;
+  Tracked<float> radius{this, 0.5f};
   /// End to end, caps included; never less than twice the radius.
-  float height = 2.0f;
+  Tracked<float> height{this, 2.0f};
   /// Axis of the capsule: 0 = x, 1 = y, 2 = z.
-  int direction = 1;
+  Tracked<int> direction{this, 1};
 
   ShapeBuild BuildShape(const Vec3& scale, bool dynamicBody) const override;
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;

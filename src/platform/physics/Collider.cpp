@@ -54,6 +54,10 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
+void Collider::OnTrackedWrite() {
+  if (record_) record_->NoteChange();
+}
+
 btCollisionObject* Collider::bulletObject() const { return record_ ? record_->own.get() : nullptr; }
 
 void Collider::OnEnable() {

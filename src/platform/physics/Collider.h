@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tracked.h"
 
 class btCollisionObject;
 class btCollisionShape;
@@ -31,17 +32,18 @@ struct ShapeBuild {
 
 /// A collider takes part in the physics world while it is enabled on an active object. Without
 /// a Rigidbody on its object or a parent it is static; a solid collider under a Rigidbody is part
-/// of that body's shape. A trigger reports overlaps instead of blocking.
-class Collider : public Component {
+/// of that body's shape. A trigger reports overlaps instead of blocking. The fields the shape is
+/// built from are tracked: a write lists the collider for the next physics sync.
+class Collider : public Component, public TrackedOwner {
   VG_COMPONENT(Collider, Component)
  public:
   static void Reflect(TypeBuilder<Collider>& t);
   ~Collider() override;
 
   /// Overlaps are reported through OnTriggerEnter/Stay/Exit instead of blocking.
-  bool isTrigger = false;
+  Tracked<bool> isTrigger{this, false};
   /// Offset of the shape from the object's origin, in the object's local space.
-  Vec3 center{0, 0, 0};
+  Tracked<Vec3> center{this, Vec3(0, 0, 0)};
   /// Whether the navigation bake may treat this surface as floor (slope permitting).
   bool walkable = true;
   /// Surface material, read when the shape is built. Two surfaces combine by multiplying.
@@ -74,6 +76,7 @@ class Collider : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnTrackedWrite() override;
 
  protected:
   /// The Bullet object of a collider that has one of its own (static, trigger, character).

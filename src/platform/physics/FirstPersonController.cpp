@@ -88,10 +88,10 @@ void FirstPersonController::AppendTriangles(std::vector<Vec3>& vertices, std::ve
 }
 
 Collider::ShapeKey FirstPersonController::Key() const {
-  return {center.x, center.y, center.z, radius, currentHeight(), 0, 0, 0};
+  return {center->x, center->y, center->z, radius, currentHeight(), 0, 0, 0};
 }
 
-Vec3 FirstPersonController::ShapeOffset() const { return center + Vec3(0, currentHeight() * 0.5f, 0); }
+Vec3 FirstPersonController::ShapeOffset() const { return center.get() + Vec3(0, currentHeight() * 0.5f, 0); }
 
 void FirstPersonController::Start() {
   if (!(crouchHeight >= 2 * radius) || crouchHeight > height || !(radius > 0)) {
@@ -131,7 +131,7 @@ bool FirstPersonController::CanStand() const {
   float r = std::max(0.01f, radius);
   float rise = height - crouchHeight;
   if (rise <= 0) return true;
-  Vec3 feet = transform().position() + transform().rotation() * center;
+  Vec3 feet = transform().position() + transform().rotation() * center.get();
   Vec3 from = feet + Vec3(0, crouchHeight * 0.5f, 0);
   const btCapsuleShape& shape = sweeper_->probeShape.Get(r, crouchHeight);
   auto hit = world->SweepCharacter(shape, At(from), At(from + Vec3(0, rise + skinWidth, 0)), bulletObject(),
@@ -181,10 +181,10 @@ Vec2 FirstPersonController::ReadInput() {
 
 void FirstPersonController::Move(const Vec3& displacement) {
   Vec3 horizontal(displacement.x, 0, displacement.z);
-  Vec3 start = transform().position() + transform().rotation() * center;
+  Vec3 start = transform().position() + transform().rotation() * center.get();
   float dt = Time::deltaTime() > 0 ? Time::deltaTime() : 1.0f;
   Vec3 end = Travel(start, horizontal, displacement.y, dt);
-  transform().SetPosition(end - transform().rotation() * center);
+  transform().SetPosition(end - transform().rotation() * center.get());
   movedVersion_ = transform().version();
   movedPosition_ = transform().position();
 }
@@ -379,10 +379,10 @@ void FirstPersonController::Update() {
   Vec3 right(forward.z, 0, -forward.x);
   Vec3 horizontal = (right * input.x + forward * input.y) * speed * dt;
   verticalSpeed_ = std::max(verticalSpeed_ - gravity * dt, -50.0f);
-  Vec3 start = t.position() + t.rotation() * center;
+  Vec3 start = t.position() + t.rotation() * center.get();
   Vec3 end = Travel(start, horizontal, verticalSpeed_ * dt, dt);
   velocity_ = (end - start) / dt;
-  t.SetPosition(end - t.rotation() * center);
+  t.SetPosition(end - t.rotation() * center.get());
   movedVersion_ = t.version();
   movedPosition_ = t.position();
   UpdateCamera(dt);

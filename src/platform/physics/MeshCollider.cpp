@@ -36,6 +36,9 @@ void MeshCollider::SetBoxes(std::vector<Box> b) {
 }
 
 void MeshCollider::AppendTriangles(std::vector<Vec3>& outVertices, std::vector<int>& outIndices) const {
+  const std::vector<Vec3>& vertices = this->vertices;
+  const std::vector<int>& triangles = this->triangles;
+  const Vec3 center = this->center;
   int base = static_cast<int>(outVertices.size());
   int count = static_cast<int>(vertices.size());
   for (const Vec3& v : vertices) outVertices.push_back(center + v);
@@ -58,7 +61,7 @@ void MeshCollider::AppendTriangles(std::vector<Vec3>& outVertices, std::vector<i
     }
     outIndices.insert(outIndices.end(), {base + a, base + b, base + c});
   }
-  for (const Box& b : boxes) BoxCollider::AppendBox(center + b.center, b.size, b.rotation, outVertices, outIndices);
+  for (const Box& b : boxes.get()) BoxCollider::AppendBox(center + b.center, b.size, b.rotation, outVertices, outIndices);
 }
 
 ShapeBuild MeshCollider::BuildShape(const Vec3& scale, bool dynamicBody) const {
@@ -75,7 +78,7 @@ ShapeBuild MeshCollider::BuildShape(const Vec3& scale, bool dynamicBody) const {
     for (int i = 0; i < 3; ++i)
       if (world[i] < 0) signedScale[i] = -signedScale[i];
   }
-  for (Vec3& p : v) p = (p - center) * signedScale;
+  for (Vec3& p : v) p = (p - center.get()) * signedScale;
   if (dynamicBody) {
     // A simulated body cannot carry a concave mesh; its hull is the honest stand-in.
     auto hull = std::make_unique<btConvexHullShape>();
@@ -94,8 +97,8 @@ ShapeBuild MeshCollider::BuildShape(const Vec3& scale, bool dynamicBody) const {
 }
 
 Collider::ShapeKey MeshCollider::Key() const {
-  return {center.x, center.y, center.z, static_cast<float>(vertices.size()), static_cast<float>(triangles.size()),
-          static_cast<float>(boxes.size()), static_cast<float>(revision_), 0};
+  return {center->x, center->y, center->z, static_cast<float>(vertices->size()), static_cast<float>(triangles->size()),
+          static_cast<float>(boxes->size()), static_cast<float>(revision_), 0};
 }
 
 }  // namespace engine

@@ -21,9 +21,9 @@ class MeshCollider : public Collider {
   static void Reflect(TypeBuilder<MeshCollider>& t);
 
   /// Local-space vertices; `triangles` holds three indices per triangle.
-  std::vector<Vec3> vertices;
-  std::vector<int> triangles;
-  std::vector<Box> boxes;
+  Tracked<std::vector<Vec3>> vertices{this};
+  Tracked<std::vector<int>> triangles{this};
+  Tracked<std::vector<Box>> boxes{this};
 
   /// Replaces the mesh (rebuilt at the next physics step).
   void SetMesh(std::vector<Vec3> vertices, std::vector<int> triangles);

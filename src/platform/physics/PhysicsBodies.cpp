@@ -206,7 +206,9 @@ void PhysicsBodies::SwitchTrigger(Collider* c) {
 void PhysicsBodies::Enlist(PhysicsObjectInfo& r, const Component& c) {
   r.world = &owner_;
   r.contacts = &contacts_;
+  r.changes = &changes;
   r.object = c.gameObject();
+  r.Watch(c.gameObject()->transform());
 }
 
 void PhysicsBodies::AddCollider(Collider* c) {
@@ -234,6 +236,7 @@ void PhysicsBodies::RemoveCollider(Collider* c, bool deliverExits) {
 /// Takes a collider out of Bullet: its own object leaves the world, or its body loses the part
 /// (and leaves the world until it is rebuilt, since its shape refers to the part's).
 void PhysicsBodies::DetachCollider(ColliderRecord* r) {
+  if (r->character) characters.erase(std::remove(characters.begin(), characters.end(), r), characters.end());
   if (r->own) {
     WakeAround(r->own.get());
     RemoveFromWorld(r);
@@ -266,6 +269,7 @@ void PhysicsBodies::AttachCollider(Collider* c) {
   r->rigidbody = body;
   r->movable = body != nullptr || r->character;
   r->dynamic = false;
+  if (r->character) characters.push_back(r);
   if (body && !r->trigger) {
     r->part = body;
     body->record_->parts.push_back(c);
@@ -348,8 +352,8 @@ void PhysicsBodies::ApplyBodySettings(Rigidbody& b) {
   r->useGravity = b.useGravity;
   r->freezePosition = b.freezePosition;
   r->freezeRotation = b.freezeRotation;
-  r->detection = static_cast<int>(b.collisionDetection);
-  body->setDamping(std::clamp(b.drag, 0.0f, 1.0f), std::clamp(b.angularDrag, 0.0f, 1.0f));
+  r->detection = static_cast<int>(b.collisionDetection.get());
+  body->setDamping(std::clamp(b.drag.get(), 0.0f, 1.0f), std::clamp(b.angularDrag.get(), 0.0f, 1.0f));
   int flags = body->getFlags();
   if (b.useGravity) {
     body->setFlags(flags & ~BT_DISABLE_WORLD_GRAVITY);
@@ -385,8 +389,8 @@ void PhysicsBodies::BuildBody(Rigidbody* b) {
   bool wasSleeping = false;
   if (r->body) {
     // A rebuilt body keeps going as it went, unless its fields were written meanwhile.
-    if (b->velocityField_ == b->mirroredVelocity_) linear = r->body->getLinearVelocity();
-    if (b->angularVelocityField_ == b->mirroredAngularVelocity_) angular = r->body->getAngularVelocity();
+    if (b->velocityField_.get() == b->mirroredVelocity_) linear = r->body->getLinearVelocity();
+    if (b->angularVelocityField_.get() == b->mirroredAngularVelocity_) angular = r->body->getAngularVelocity();
     wasSleeping = r->body->getActivationState() == ISLAND_SLEEPING;
     ReleaseConstraintsOf(r->body.get());
     RemoveFromWorld(r);

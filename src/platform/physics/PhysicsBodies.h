@@ -97,6 +97,11 @@ class PhysicsBodies {
   /// step), and those the write-back before it copied out: one that drops out has fallen asleep.
   std::vector<BodyRecord*> moved;
   std::vector<BodyRecord*> awake;
+  /// What moved or was written since the last sync.
+  ChangedRecords changes;
+  /// Characters' records: a character's shape follows its state (crouching), not only fields, so
+  /// every sync looks at them.
+  std::vector<ColliderRecord*> characters;
 
  private:
   /// A new record's ties to this world and to its component's object.

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/TransformWatcher.h"
+#include "platform/physics/ChangedRecords.h"
 #include "platform/physics/Collider.h"
 
 namespace engine {
@@ -16,8 +18,10 @@ class PhysicsWorld;
 class Rigidbody;
 
 /// The user pointer of every Bullet object the engine creates. Objects without one (a raw Bullet
-/// world in the same process) are ignored by the engine's call-backs.
-struct PhysicsObjectInfo {
+/// world in the same process) are ignored by the engine's call-backs. It watches its object's
+/// transform and lists itself in `changes` when the object moves or changes layer, or when its
+/// component's tracked fields are written.
+struct PhysicsObjectInfo : TransformWatcher {
   PhysicsWorld* world = nullptr;
   ContactTracker* contacts = nullptr;  // where Bullet's contact call-backs report this object
   int slot = -1;                       // index in the world's record list
@@ -30,7 +34,12 @@ struct PhysicsObjectInfo {
   bool dynamic = false;    // simulated by Bullet
   bool character = false;  // a first-person capsule
   bool inWorld = false;    // `bullet` is in the dynamics world (kept here to spare a look into it)
+  bool listed = false;     // in `changes` for the next sync
+  ChangedRecords* changes = nullptr;
   virtual ~PhysicsObjectInfo() = default;
+  /// Lists the record for the next sync (once however often it is called).
+  virtual void NoteChange() = 0;
+  void OnLayerChanged() override { NoteChange(); }
   /// The collider behind a contact or hit; `childIndex` is Bullet's part index (-1 if none).
   virtual Collider* ColliderAt(int childIndex) const = 0;
 };
@@ -46,6 +55,15 @@ struct ColliderRecord final : PhysicsObjectInfo {
   Vec3 scale{1, 1, 1};
   uint64_t syncedVersion = 0;
   Collider* ColliderAt(int) const override { return collider; }
+  void NoteChange() override {
+    if (listed) return;
+    listed = true;
+    changes->colliders.push_back(slot);
+  }
+  void OnTransformChanged() override {
+    if (part && part == changes->writingBack) return;
+    NoteChange();
+  }
 };
 
 /// A Rigidbody's Bullet body and the colliders that make its shape.
@@ -67,6 +85,15 @@ struct BodyRecord final : PhysicsObjectInfo {
     if (parts.empty()) return nullptr;
     if (compound && childIndex >= 0 && childIndex < static_cast<int>(parts.size())) return parts[childIndex];
     return parts[0];
+  }
+  void NoteChange() override {
+    if (listed) return;
+    listed = true;
+    changes->bodies.push_back(slot);
+  }
+  void OnTransformChanged() override {
+    if (rigidbody == changes->writingBack) return;
+    NoteChange();
   }
 };
 

@@ -52,13 +52,18 @@ void Rigidbody::OnDestroy() {
   if (world_) world_->RemoveBody(this);
 }
 
+void Rigidbody::OnTrackedWrite() {
+  if (record_) record_->NoteChange();
+}
+
 Vec3 Rigidbody::velocity() const {
   if (btRigidBody* b = BodyOf(record_)) return ToVec3(b->getLinearVelocity());
   return velocityField_;
 }
 
 void Rigidbody::SetVelocity(const Vec3& v) {
-  velocityField_ = mirroredVelocity_ = v;
+  velocityField_.SetUnnoticed(v);
+  mirroredVelocity_ = v;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
     b->setLinearVelocity(ToBt(v) * Factor(freezePosition));
     b->activate(true);
@@ -72,7 +77,8 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::SetAngularVelocity(const Vec3& w) {
-  angularVelocityField_ = mirroredAngularVelocity_ = w;
+  angularVelocityField_.SetUnnoticed(w);
+  mirroredAngularVelocity_ = w;
   if (btRigidBody* b = BodyOf(record_); b && !isKinematic) {
     b->setAngularVelocity(ToBt(w) * Factor(freezeRotation));
     b->activate(true);
@@ -83,13 +89,15 @@ void Rigidbody::SetAngularVelocity(const Vec3& w) {
 void Rigidbody::MirrorVelocities() {
   btRigidBody* b = BodyOf(record_);
   if (!b) return;
-  velocityField_ = mirroredVelocity_ = ToVec3(b->getLinearVelocity());
-  angularVelocityField_ = mirroredAngularVelocity_ = ToVec3(b->getAngularVelocity());
+  mirroredVelocity_ = ToVec3(b->getLinearVelocity());
+  mirroredAngularVelocity_ = ToVec3(b->getAngularVelocity());
+  velocityField_.SetUnnoticed(mirroredVelocity_);
+  angularVelocityField_.SetUnnoticed(mirroredAngularVelocity_);
 }
 
 void Rigidbody::ApplyWrittenVelocities() {
-  if (velocityField_ != mirroredVelocity_) SetVelocity(velocityField_);
-  if (angularVelocityField_ != mirroredAngularVelocity_) SetAngularVelocity(angularVelocityField_);
+  if (velocityField_.get() != mirroredVelocity_) SetVelocity(velocityField_);
+  if (angularVelocityField_.get() != mirroredAngularVelocity_) SetAngularVelocity(angularVelocityField_);
 }
 
 void Rigidbody::SetKinematic(bool kinematic) {
@@ -118,15 +126,15 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
   btRigidBody* b = BodyOf(record_);
   if (!b || isKinematic) {
     if (!b && (mode == ForceMode::VelocityChange || mode == ForceMode::Impulse)) {
-      velocityField_ += mode == ForceMode::Impulse ? force / std::max(mass, 1e-3f) : force;
-      mirroredVelocity_ = velocityField_;
+      mirroredVelocity_ = velocityField_.get() + (mode == ForceMode::Impulse ? force / std::max(mass.get(), 1e-3f) : force);
+      velocityField_.SetUnnoticed(mirroredVelocity_);
     }
     return;
   }
   btVector3 f = ToBt(force);
   switch (mode) {
     case ForceMode::Force: b->applyCentralForce(f); break;
-    case ForceMode::Acceleration: b->applyCentralForce(f * std::max(mass, 1e-3f)); break;
+    case ForceMode::Acceleration: b->applyCentralForce(f * std::max(mass.get(), 1e-3f)); break;
     case ForceMode::Impulse: b->applyCentralImpulse(f); break;
     case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + f * b->getLinearFactor()); break;
   }
@@ -153,11 +161,11 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& worldPoint, Fo
   if (!b || isKinematic) return;
   btVector3 rel = ToBt(worldPoint) - b->getCenterOfMassPosition();
   if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) {
-    btVector3 f = mode == ForceMode::VelocityChange ? ToBt(force) * std::max(mass, 1e-3f) : ToBt(force);
+    btVector3 f = mode == ForceMode::VelocityChange ? ToBt(force) * std::max(mass.get(), 1e-3f) : ToBt(force);
     b->applyImpulse(f, rel);
     MirrorVelocities();
   } else {
-    btVector3 f = mode == ForceMode::Acceleration ? ToBt(force) * std::max(mass, 1e-3f) : ToBt(force);
+    btVector3 f = mode == ForceMode::Acceleration ? ToBt(force) * std::max(mass.get(), 1e-3f) : ToBt(force);
     b->applyForce(f, rel);
   }
   b->activate(true);
@@ -172,6 +180,7 @@ void Rigidbody::MovePosition(const Vec3& p) {
   target.setOrigin(ToBt(p));
   record_->moveTarget = target;
   record_->hasMove = true;
+  record_->NoteChange();
   // The object shows the target at once; the body travels there during the step.
   transform().SetPosition(p);
   record_->syncedVersion = transform().version();
@@ -186,6 +195,7 @@ void Rigidbody::MoveRotation(const Quat& q) {
   target.setRotation(ToBt(q));
   record_->moveTarget = target;
   record_->hasMove = true;
+  record_->NoteChange();
   transform().SetRotation(q);
   record_->syncedVersion = transform().version();
 }

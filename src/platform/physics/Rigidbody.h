@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Tracked.h"
 
 namespace engine {
 
@@ -16,23 +17,24 @@ enum class CollisionDetection { Discrete = 0, Continuous = 1 };
 enum class ForceMode { Force = 0, Impulse = 1, VelocityChange = 2, Acceleration = 3 };
 
 /// The colliders of its object and of children without a body of their own make its shape.
-/// Writes to the fields take effect at the next physics step; the setters act at once.
-class Rigidbody : public Component {
+/// Writes to the fields take effect at the next physics step; the setters act at once. The
+/// fields are tracked: a write lists the body for the next physics sync.
+class Rigidbody : public Component, public TrackedOwner {
   VG_COMPONENT(Rigidbody, Component)
  public:
   static void Reflect(TypeBuilder<Rigidbody>& t);
   ~Rigidbody() override;
 
-  float mass = 1.0f;
+  Tracked<float> mass{this, 1.0f};
   /// Linear and angular damping, 0 (none) .. 1.
-  float drag = 0.0f;
-  float angularDrag = 0.05f;
-  bool useGravity = true;
+  Tracked<float> drag{this, 0.0f};
+  Tracked<float> angularDrag{this, 0.05f};
+  Tracked<bool> useGravity{this, true};
   /// Moved by its transform (or MovePosition), pushes simulated bodies, is not pushed.
-  bool isKinematic = false;
-  std::array<bool, 3> freezePosition{false, false, false};
-  std::array<bool, 3> freezeRotation{false, false, false};
-  CollisionDetection collisionDetection = CollisionDetection::Discrete;
+  Tracked<bool> isKinematic{this, false};
+  Tracked<std::array<bool, 3>> freezePosition{this, {false, false, false}};
+  Tracked<std::array<bool, 3>> freezeRotation{this, {false, false, false}};
+  Tracked<CollisionDetection> collisionDetection{this, CollisionDetection::Discrete};
 
   /// The live velocity. The `velocity` and `angularVelocity` fields read as the velocity after
   /// the last step (or the last setter), and a write to them acts from the next step, waking
@@ -70,6 +72,7 @@ class Rigidbody : public Component {
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
+  void OnTrackedWrite() override;
 
  private:
   friend class PhysicsWorld;
@@ -83,8 +86,8 @@ class Rigidbody : public Component {
   void ApplyWrittenVelocities();
 
   // The fields: the starting velocities before the body exists, then its mirror.
-  Vec3 velocityField_{0, 0, 0};
-  Vec3 angularVelocityField_{0, 0, 0};
+  Tracked<Vec3> velocityField_{this, Vec3(0, 0, 0)};
+  Tracked<Vec3> angularVelocityField_{this, Vec3(0, 0, 0)};
   // What the engine last put in the fields, to notice a write from a scene or script.
   Vec3 mirroredVelocity_{0, 0, 0};
   Vec3 mirroredAngularVelocity_{0, 0, 0};

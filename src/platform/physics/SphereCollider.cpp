@@ -27,6 +27,6 @@ void SphereCollider::AppendTriangles(std::vector<Vec3>& vertices, std::vector<in
   CapsuleCollider::AppendCapsule(center, r, 2 * r, 1, vertices, indices);
 }
 
-Collider::ShapeKey SphereCollider::Key() const { return {center.x, center.y, center.z, radius, 0, 0, 0, 0}; }
+Collider::ShapeKey SphereCollider::Key() const { return {center->x, center->y, center->z, radius, 0, 0, 0, 0}; }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ class SphereCollider : public Collider {
  public:
   static void Reflect(TypeBuilder<SphereCollider>& t);
 
-  float radius = 0.5f;
+  Tracked<float> radius{this, 0.5f};
 
   ShapeBuild BuildShape(const Vec3& scale, bool dynamicBody) const override;
   void AppendTriangles(std::vector<Vec3>& vertices, std::vector<int>& indices) const override;

@@ -28,105 +28,124 @@ bool SameBits(const T& a, const T& b) {
 /// Whether the fields a body was built with (other than mass and kinematic) were written.
 bool SettingsChanged(const Rigidbody& b, const BodyRecord& r) {
   return r.drag != b.drag || r.angularDrag != b.angularDrag || r.useGravity != b.useGravity ||
-         r.freezePosition != b.freezePosition || r.freezeRotation != b.freezeRotation ||
-         r.detection != static_cast<int>(b.collisionDetection);
+         r.freezePosition != b.freezePosition.get() || r.freezeRotation != b.freezeRotation.get() ||
+         r.detection != static_cast<int>(b.collisionDetection.get());
 }
 
 }  // namespace
 
 void TransformSync::SyncIn() {
   bodies_.ProcessDirty();
+  for (ColliderRecord* r : bodies_.characters) r->NoteChange();
   SyncColliders();
   SyncBodies();
   bodies_.ProcessDirty();
 }
 
 void TransformSync::SyncColliders() {
-  auto& list = bodies_.colliders;
-  for (size_t i = 0; i < list.slotCount(); ++i) {
-    ColliderRecord* r = list[i];
-    if (!r) continue;
-    Collider* c = r->collider;
-    if (!r->character && c->isTrigger != r->trigger) {
-      bodies_.SwitchTrigger(c);
-      continue;
+  // Taken out of the list before the visit: a record listed again while it is looked at waits
+  // for the next sync.
+  visiting_.swap(bodies_.changes.colliders);
+  for (int slot : visiting_)
+    if (ColliderRecord* r = bodies_.colliders[static_cast<size_t>(slot)]; r && r->listed) {
+      r->listed = false;
+      SyncCollider(*r);
     }
-    if (!SameBits(c->Key(), r->key)) {
-      bodies_.MarkColliderDirty(c);
-      continue;
-    }
-    GameObject* go = r->object;
-    if (go->layer() != r->layer) {
-      r->layer = go->layer();
-      if (r->own) {
-        bodies_.RemoveFromWorld(r);
-        bodies_.AddToWorld(r);
-      }
-    }
-    const Transform& t = go->transform();
-    const uint64_t v = t.version();
-    if (v == r->syncedVersion) continue;
-    r->syncedVersion = v;
-    // Taken out of a body's hierarchy or put into one (an item in the hand, a key put in a
-    // box): it belongs to another body now, or to none.
-    if (!r->character && bodies_.BodyFor(*c) != r->rigidbody) {
-      bodies_.MarkColliderDirty(c);
-      continue;
-    }
-    if (!r->own) {
-      // A part of a body: the body's shape was built at the part's scale.
-      if (r->part && PhysicsBodies::AbsScale(t) != r->scale) bodies_.MarkBodyDirty(r->part);
-      continue;
-    }
-    if (PhysicsBodies::AbsScale(t) != r->scale) {
-      bodies_.MarkColliderDirty(c);
-      continue;
-    }
-    r->own->setWorldTransform(PhysicsBodies::ColliderPose(*c));
-    r->own->setInterpolationWorldTransform(r->own->getWorldTransform());
-    bodies_.UpdateBounds(r->own.get());
-    if (!r->movable) bodies_.WakeAround(r->own.get());
-  }
+  visiting_.clear();
 }
 
 void TransformSync::SyncBodies() {
-  auto& list = bodies_.bodies;
-  for (size_t i = 0; i < list.slotCount(); ++i) {
-    BodyRecord* r = list[i];
-    if (!r) continue;
-    Rigidbody* b = r->rigidbody;
-    // Out of the world means a part left or changed and the body waits for its rebuild: its
-    // shape may be gone, so nothing may touch it (or put it back) until then.
-    if (!r->body || !PhysicsBodies::InWorld(r)) continue;
-    if (b->isKinematic != r->kinematic || b->mass != r->mass) {
-      bodies_.MarkBodyDirty(b);
-      continue;
+  visiting_.swap(bodies_.changes.bodies);
+  for (int slot : visiting_)
+    if (BodyRecord* r = bodies_.bodies[static_cast<size_t>(slot)]; r && r->listed) {
+      r->listed = false;
+      SyncBody(*r);
     }
-    if (SettingsChanged(*b, *r)) bodies_.ApplyBodySettings(*b);
-    if (r->dynamic && !(SameBits(b->velocityField_, b->mirroredVelocity_) &&
-                        SameBits(b->angularVelocityField_, b->mirroredAngularVelocity_)))
-      b->ApplyWrittenVelocities();
-    GameObject* go = r->object;
-    if (go->layer() != r->layer) {
-      r->layer = go->layer();
+  visiting_.clear();
+}
+
+void TransformSync::SyncCollider(ColliderRecord& rec) {
+  ColliderRecord* r = &rec;
+  Collider* c = r->collider;
+  if (!r->character && c->isTrigger != r->trigger) {
+    bodies_.SwitchTrigger(c);
+    return;
+  }
+  if (!SameBits(c->Key(), r->key)) {
+    bodies_.MarkColliderDirty(c);
+    return;
+  }
+  GameObject* go = r->object;
+  if (go->layer() != r->layer) {
+    r->layer = go->layer();
+    if (r->own) {
       bodies_.RemoveFromWorld(r);
       bodies_.AddToWorld(r);
     }
-    const Transform& t = go->transform();
-    const uint64_t v = t.version();
-    if (v != r->syncedVersion) {
-      r->syncedVersion = v;
-      const btTransform pose = ToBt(t.position(), t.rotation());
-      r->body->setWorldTransform(pose);
-      r->body->setInterpolationWorldTransform(pose);
-      if (r->dynamic) r->body->activate(true);
-      bodies_.UpdateBounds(r->body.get());
-    }
-    if (r->hasMove) {
-      r->hasMove = false;
-      r->body->setWorldTransform(r->moveTarget);
-      bodies_.UpdateBounds(r->body.get());
-    }
+  }
+  const Transform& t = go->transform();
+  const uint64_t v = t.version();
+  if (v == r->syncedVersion) return;
+  r->syncedVersion = v;
+  // Taken out of a body's hierarchy or put into one (an item in the hand, a key put in a
+  // box): it belongs to another body now, or to none.
+  if (!r->character && bodies_.BodyFor(*c) != r->rigidbody) {
+    bodies_.MarkColliderDirty(c);
+    return;
+  }
+  if (!r->own) {
+    // A part of a body: the body's shape was built at the part's scale.
+    if (r->part && PhysicsBodies::AbsScale(t) != r->scale) bodies_.MarkBodyDirty(r->part);
+    return;
+  }
+  if (PhysicsBodies::AbsScale(t) != r->scale) {
+    bodies_.MarkColliderDirty(c);
+    return;
+  }
+  r->own->setWorldTransform(PhysicsBodies::ColliderPose(*c));
+  r->own->setInterpolationWorldTransform(r->own->getWorldTransform());
+  bodies_.UpdateBounds(r->own.get());
+  if (!r->movable) bodies_.WakeAround(r->own.get());
+}
+
+void TransformSync::SyncBody(BodyRecord& rec) {
+  BodyRecord* r = &rec;
+  Rigidbody* b = r->rigidbody;
+  // Out of the world means a part left or changed and the body waits for its rebuild: its
+  // shape may be gone, so nothing may touch it (or put it back) until then. It stays listed, so
+  // a move asked for meanwhile is made once it is back.
+  if (!r->body || !PhysicsBodies::InWorld(r)) {
+    r->NoteChange();
+    return;
+  }
+  if (b->isKinematic != r->kinematic || b->mass != r->mass) {
+    bodies_.MarkBodyDirty(b);
+    return;
+  }
+  if (SettingsChanged(*b, *r)) bodies_.ApplyBodySettings(*b);
+  if (r->dynamic && !(SameBits(b->velocityField_.get(), b->mirroredVelocity_) &&
+                      SameBits(b->angularVelocityField_.get(), b->mirroredAngularVelocity_)))
+    b->ApplyWrittenVelocities();
+  GameObject* go = r->object;
+  if (go->layer() != r->layer) {
+    r->layer = go->layer();
+    bodies_.RemoveFromWorld(r);
+    bodies_.AddToWorld(r);
+  }
+  const Transform& t = go->transform();
+  const uint64_t v = t.version();
+  if (v != r->syncedVersion) {
+    r->syncedVersion = v;
+    const btTransform pose = ToBt(t.position(), t.rotation());
+    r->body->setWorldTransform(pose);
+    r->body->setInterpolationWorldTransform(pose);
+    if (r->dynamic) r->body->activate(true);
+    bodies_.UpdateBounds(r->body.get());
+  }
+  if (r->hasMove) {
+    r->hasMove = false;
+    r->body->setWorldTransform(r->moveTarget);
+    bodies_.UpdateBounds(r->body.get());
   }
 }
 
@@ -137,9 +156,12 @@ void TransformSync::WriteBack() {
     r->rigidbody->MirrorVelocities();
     const btTransform& pose = r->body->getWorldTransform();
     Transform& tr = r->object->transform();
+    // The body and its solid parts are where Bullet put them and are not listed; what else
+    // moves with the object (a trigger it carries, a body below it) is.
+    bodies_.changes.writingBack = r->rigidbody;
     tr.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
+    bodies_.changes.writingBack = nullptr;
     r->syncedVersion = tr.version();
-    // Its parts moved with it: nothing for the next sync to look into.
     for (Collider* p : r->parts)
       if (p->record_) p->record_->syncedVersion = p->gameObject()->transform().version();
   }

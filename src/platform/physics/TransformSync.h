@@ -3,14 +3,19 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
 class PhysicsBodies;
+struct BodyRecord;
+struct ColliderRecord;
 
-/// In: every record compares its object's transform version with the one it last synced, and
-/// its component's fields with the ones it was built with; only what differs is copied or
-/// rebuilt. Out: only the bodies Bullet moved in the step are written back.
+/// In: only the records listed as changed are visited (their object moved or changed layer, or
+/// their component's tracked fields were written), and characters, whose shape follows their
+/// state; each compares its transform's version and its component's fields with those it last
+/// synced, and copies or rebuilds what differs. Out: only the bodies Bullet moved in the step
+/// are written back.
 class TransformSync {
  public:
   explicit TransformSync(PhysicsBodies& bodies) : bodies_(bodies) {}
@@ -23,8 +28,11 @@ class TransformSync {
  private:
   void SyncColliders();
   void SyncBodies();
+  void SyncCollider(ColliderRecord& r);
+  void SyncBody(BodyRecord& r);
 
   PhysicsBodies& bodies_;
+  std::vector<int> visiting_;  // the list being visited, its storage kept between syncs
   uint64_t step_ = 0;
 };
 

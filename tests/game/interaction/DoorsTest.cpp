@@ -151,7 +151,7 @@ TEST_F(ItemsHouse, ADoorClosingOnThePlayerOrAnItemNeitherSticksNorLaunchesIt) {
     auto* hoja = dynamic_cast<engine::BoxCollider*>(puerta->collider.Get());
     ASSERT_NE(hoja, nullptr);
     engine::Transform* marco = puerta->transform().parent();
-    const engine::Vec3 medio = marco->TransformPoint({hoja->center.x, 0, 0});
+    const engine::Vec3 medio = marco->TransformPoint({hoja->center->x, 0, 0});
     engine::Transform* quien = nullptr;
     if (jugador) {
       Line("teleport " + std::to_string(medio.x) + " " + std::to_string(medio.y) + " " + std::to_string(medio.z));
@@ -216,7 +216,7 @@ TEST_F(ItemsHouse, ACatWalkingIntoAClosedDoorIsHandedTheDoor) {
   Run(4);
   ASSERT_FALSE(puerta->collider->isTrigger);
   auto* hoja = dynamic_cast<engine::BoxCollider*>(puerta->collider.Get());
-  const engine::Vec3 medio = puerta->transform().parent()->TransformPoint({hoja->center.x, 0, 0});
+  const engine::Vec3 medio = puerta->transform().parent()->TransformPoint({hoja->center->x, 0, 0});
   engine::GameObject* gato = engine::GameObject::Create("GatoDePrueba");
   gato->tag = "Gato";
   gato->transform().SetPosition(medio + engine::Vec3(0, 0.3f, -1.5f));
