@@ -171,8 +171,7 @@ void ES_Datos_Contenido::CambiarIdioma() {
   lang = engine::Settings::GetString("prefsLanguage", "es");
   lines.resourceFile = resourceFile;
   lines.defaultlanguage = defaultlanguage;
-  lines.Clear();
-  lines.loadLanguage(lang);
+  lines.ReloadLanguage(lang);
   for (int32_t tipo = 0; tipo < tiposDeSkin; ++tipo) {
     std::vector<ES_Skin_Contenedor>& skins = *Skins(tipo);
     for (int32_t i = 0; i < skinsPorTipo && i < static_cast<int32_t>(skins.size()); ++i) {

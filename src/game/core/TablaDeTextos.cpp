@@ -108,6 +108,7 @@ std::string TablaDeTextos::LoadScriptFile(const std::string& language) const {
 std::optional<size_t> TablaDeTextos::AddEntries(const std::string& text, const std::string& origin,
                                                size_t* skippedCount) {
   if (skippedCount) *skippedCount = 0;
+  readFrom_.clear();
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return 0;
   std::string error;
   std::vector<std::string> skipped;
@@ -122,15 +123,41 @@ std::optional<size_t> TablaDeTextos::AddEntries(const std::string& text, const s
   return parsed->lines.size();
 }
 
-void TablaDeTextos::loadLanguage(const std::string& language) {
-  lang = language;
+std::vector<std::string> TablaDeTextos::Candidates(const std::string& language) const {
   const std::string first = language.empty() ? engine::SystemInfo::LanguageCode() : language;
   std::vector<std::string> candidates;
   for (const std::string& code : {first, defaultlanguage})
     if (IsLanguageCode(code) && (candidates.empty() || candidates[0] != code)) candidates.push_back(code);
+  return candidates;
+}
+
+void TablaDeTextos::loadLanguage(const std::string& language) {
+  lang = language;
+  LoadFrom(Candidates(language), {});  // the default's resource is read only when needed
+}
+
+void TablaDeTextos::ReloadLanguage(const std::string& language) {
+  lang = language;
+  const std::vector<std::string> candidates = Candidates(language);
+  std::vector<std::optional<std::string>> texts;
+  std::string from;
+  for (const std::string& code : candidates) {
+    const std::string name = resourceFile + "." + code;
+    texts.push_back(engine::Resources::LoadText(name));
+    from += name + (texts.back() ? '+' + *texts.back() : std::string("-")) + '\0';
+  }
+  if (!readFrom_.empty() && from == readFrom_) return;
+  Clear();
+  LoadFrom(candidates, texts);
+  readFrom_ = std::move(from);
+}
+
+void TablaDeTextos::LoadFrom(const std::vector<std::string>& candidates,
+                             const std::vector<std::optional<std::string>>& texts) {
+  readFrom_.clear();
   for (size_t i = 0; i < candidates.size(); ++i) {
     const std::string name = resourceFile + "." + candidates[i];
-    auto text = engine::Resources::LoadText(name);
+    auto text = i < texts.size() ? texts[i] : engine::Resources::LoadText(name);
     if (!text) continue;
     const std::string origin = "text/" + name;
     size_t skipped = 0;

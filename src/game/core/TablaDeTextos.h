@@ -19,6 +19,11 @@ class TablaDeTextos {
   /// bad entry is logged with its key and left out. When the resource of `lang` gives no entry
   /// at all (empty, damaged), the default language's is read instead.
   void loadLanguage(const std::string& language);
+  /// Clear() then loadLanguage(language), unless the table already holds what that would give:
+  /// the same resources, read again and found as this table last read them through here, and
+  /// nothing cleared or added since. A refresh every second then costs the reads, not a parse,
+  /// and a damaged resource is reported when it is read anew, not at every refresh.
+  void ReloadLanguage(const std::string& language);
   /// The text of the first resource found among "resourceFile.lang" (the system language when
   /// `lang` is empty) and "resourceFile.defaultlanguage"; empty when neither exists.
   std::string LoadScriptFile(const std::string& language) const;
@@ -28,7 +33,10 @@ class TablaDeTextos {
   std::string GetLine(const std::string& textKey) const;
   bool Contains(const std::string& textKey) const;
   size_t size() const { return lines_.size(); }
-  void Clear() { lines_.clear(); }
+  void Clear() {
+    lines_.clear();
+    readFrom_.clear();
+  }
   /// Adds the entries of a resource text directly (the subtitle table). Returns how many were
   /// added (0 for an empty text), or nothing for a text that is not a text resource; faults are
   /// logged naming `origin`, and `skippedCount` receives the number of bad entries left out.
@@ -37,7 +45,17 @@ class TablaDeTextos {
   static std::string Marker(const std::string& key);
 
  private:
+  /// The languages tried in order: `language` (the system's when empty), then the default.
+  std::vector<std::string> Candidates(const std::string& language) const;
+  /// Adds the entries of the first candidate whose resource gives any, as loadLanguage says.
+  /// `texts` holds the candidates' resources already read (nothing where one is missing); when
+  /// it is empty each resource is read as it is reached.
+  void LoadFrom(const std::vector<std::string>& candidates, const std::vector<std::optional<std::string>>& texts);
+
   /// Name of the resource that was read last (for messages).
   std::string loadedFrom_;
+  /// The names and texts of the resources the entries came from through ReloadLanguage; empty
+  /// when they came some other way.
+  std::string readFrom_;
   std::unordered_map<std::string, std::vector<std::string>> lines_;
 };

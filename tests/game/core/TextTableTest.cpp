@@ -126,6 +126,37 @@ TEST_F(Textos, ABadEntryIsSkippedWithItsKeyAndTheRestKept) {
   EXPECT_TRUE(log.HasError("text/script.es", "entry 3"));
 }
 
+// The refresh that runs every second parses its resource only when the resource differs from
+// what it read last, or when the table was changed in between: the texts stay right either way,
+// and a bad entry is reported when it is read, not at every refresh.
+TEST_F(Textos, AReloadParsesOnlyAResourceThatChanged) {
+  Write("script.es", R"({"lines": [{"key": "k", "line": ["uno"]}, {"key": "malo", "line": [1]}]})");
+  Write("script.en", R"({"lines": [{"key": "k", "line": ["one"]}]})");
+  test::LogCapture log;
+  TablaDeTextos t;
+  t.ReloadLanguage("es");
+  t.ReloadLanguage("es");
+  EXPECT_EQ(t.GetLine("k"), "uno");
+  EXPECT_EQ(log.errors.size(), 1u);  // the bad entry, once
+
+  t.AddEntries(R"({"lines": [{"key": "k", "line": ["cambiado"]}]})", "prueba");
+  t.ReloadLanguage("es");
+  EXPECT_EQ(t.GetLine("k"), "uno");
+  EXPECT_EQ(log.errors.size(), 2u);  // read anew after the change
+
+  Write("script.es", R"({"lines": [{"key": "k", "line": ["dos"]}]})");
+  t.ReloadLanguage("es");
+  EXPECT_EQ(t.GetLine("k"), "dos");
+  t.ReloadLanguage("en");
+  EXPECT_EQ(t.GetLine("k"), "one");
+  EXPECT_EQ(t.lang, "en");
+  t.Clear();
+  t.ReloadLanguage("en");
+  EXPECT_EQ(t.GetLine("k"), "one");
+  log.Stop();
+  EXPECT_EQ(log.errors.size(), 2u);
+}
+
 // Keys written with capitals find their entry for every letter the texts use, not only ASCII.
 TEST_F(Textos, KeysIgnoreCaseForAccentedLetters) {
   struct Case {
