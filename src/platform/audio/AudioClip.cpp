@@ -207,11 +207,13 @@ std::string BaseName(const std::string& asset) {
   return n;
 }
 
+bool IsOgg(const std::vector<uint8_t>& bytes) { return bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0; }
+
 // The clip's samples, or only its header; false with the reason logged, naming the clip.
 bool Decode(const std::string& name, const std::vector<uint8_t>& bytes, Decoded& d, bool headerOnly) {
   std::string error;
   bool ok = false;
-  if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) ok = DecodeOgg(bytes, d, error, headerOnly);
+  if (IsOgg(bytes)) ok = DecodeOgg(bytes, d, error, headerOnly);
   else ok = DecodeWav(bytes, d, error, headerOnly);
   if (!ok) Log::Error("audio clip '" + name + "': " + error);
   return ok;
@@ -278,14 +280,15 @@ AudioClipPtr AudioClip::Load(const std::string& name) {
     return Cache().GetOrLoad(name, [&]() -> AudioClipPtr {
       Decoded d;
       if (!Decode(name, *bytes, d, true)) return nullptr;
-      auto clip = std::make_shared<AudioClip>();
-      clip->name_ = BaseName(name);
-      clip->assetName_ = name;
-      clip->file_ = resource;
-      clip->channels_ = d.channels;
-      clip->sampleRate_ = d.sampleRate;
-      clip->frames_ = d.frames;
-      return clip;
+      auto made = std::make_shared<AudioClip>();
+      made->name_ = BaseName(name);
+      made->assetName_ = name;
+      made->file_ = resource;
+      made->channels_ = d.channels;
+      made->sampleRate_ = d.sampleRate;
+      made->frames_ = d.frames;
+      made->streamed_ = IsOgg(*bytes) && made->length() >= kStreamedFromSeconds;
+      return made;
     });
   }
   Log::Error("audio clip '" + name + "' not found in " + Resources::Path("audio").string());
@@ -325,6 +328,14 @@ unsigned AudioClip::BufferFor(AudioDevice& device) {
   if (file_.empty()) {
     buffer_ = device.CreateBuffer(*this, data_);
     return buffer_;
+  }
+  if (streamed_) {
+    // The device decodes it as it plays, from the file's bytes; one that cannot stream takes
+    // the clip whole.
+    if (auto bytes = ReadBytes(file_)) {
+      buffer_ = device.CreateStream(*this, std::make_shared<const std::vector<uint8_t>>(std::move(*bytes)));
+      if (buffer_) return buffer_;
+    }
   }
   const std::vector<int16_t> samples = Samples();
   if (samples.empty()) {

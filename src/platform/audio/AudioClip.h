@@ -42,6 +42,11 @@ class AudioClip {
   size_t samples() const { return frames_; }  ///< frames per channel
   float length() const { return sampleRate_ ? static_cast<float>(samples()) / sampleRate_ : 0.0f; }
   bool empty() const { return frames_ == 0; }
+  /// A long clip loaded by name from an Ogg Vorbis file, played from the file as it goes
+  /// rather than held decoded (see `AudioDevice::CreateStream`).
+  bool streamed() const { return streamed_; }
+  /// Clips of at least this many seconds are streamed.
+  static constexpr float kStreamedFromSeconds = 6.0f;
   /// The interleaved samples: a copy of those held by a clip made in code or from bytes, or the
   /// file of a clip loaded by name decoded anew (empty, logged, when it no longer decodes).
   std::vector<int16_t> Samples() const;
@@ -66,6 +71,7 @@ class AudioClip {
   std::string file_;           // the resource a clip loaded by name decodes from; empty otherwise
   std::vector<int16_t> data_;  // the samples of a clip made in code or from bytes
   bool unreadable_ = false;
+  bool streamed_ = false;
   std::mutex bufferMutex_;
   unsigned buffer_ = 0;
   uint64_t bufferGeneration_ = 0;

@@ -26,6 +26,8 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenOutput() { return OpenAlDevice::Op
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) { return OpenAlDevice::OpenLoopback(sampleRate); }
 std::unique_ptr<AudioDevice> AudioDevice::OpenNone() { return std::make_unique<NullAudioDevice>(); }
 
+unsigned AudioDevice::CreateStream(const AudioClip&, std::shared_ptr<const std::vector<uint8_t>>) { return 0; }
+
 void AudioDevice::Render(float* out, int frames) {
   if (out && frames > 0) std::fill(out, out + 2 * frames, 0.0f);
 }

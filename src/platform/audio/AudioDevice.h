@@ -60,6 +60,14 @@ class AudioDevice {
   /// are handed to a device that is not live); 0 when the device refuses them (logged).
   virtual unsigned CreateBuffer(const AudioClip& clip, std::span<const int16_t> samples) = 0;
   virtual void DeleteBuffer(unsigned buffer) = 0;
+  /// A long clip played from its Ogg Vorbis file as it goes: what `CreateBuffer` gives, but a
+  /// voice handed it decodes a fraction of a second ahead of what is heard instead of holding
+  /// the whole clip. Deleted with `DeleteBuffer`. 0 when the device cannot stream (the clip
+  /// then takes a buffer).
+  virtual unsigned CreateStream(const AudioClip& clip, std::shared_ptr<const std::vector<uint8_t>> file);
+  /// Decodes ahead for every voice playing a stream; called every frame and between the pieces
+  /// of a loopback mix.
+  virtual void FeedStreams() {}
 
   // ------------------------------------------------------------ voices
   /// How a voice is heard. Positional voices are placed in the world and fade linearly from

@@ -139,6 +139,7 @@ void AudioModule::OnLateUpdate(float) {
   SyncListener();
   for (AudioSource* s : sources_) s->Sync(false);
   UpdateOneShots();
+  device_->FeedStreams();
   if (device_->kind() == AudioDevice::Kind::Loopback) {
     // Sound advances with the frame clock, unscaled: a slowed game does not slow its sounds.
     pendingFrames_ += static_cast<double>(Time::unscaledDeltaTime()) * device_->sampleRate();
@@ -153,6 +154,7 @@ void AudioModule::MixFrames(long frames) {
   while (frames > 0) {
     const long n = std::min(frames, kChunk);
     scratch_.resize(static_cast<size_t>(2 * n));
+    device_->FeedStreams();
     device_->Render(scratch_.data(), static_cast<int>(n));
     if (recording_) recorded_.insert(recorded_.end(), scratch_.begin(), scratch_.end());
     frames -= n;

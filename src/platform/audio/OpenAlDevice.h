@@ -2,7 +2,10 @@
 // memory. Every OpenAL call of the engine is made here.
 #pragma once
 
+#include <deque>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -20,6 +23,8 @@ class OpenAlDevice : public AudioDevice {
   void Render(float* out, int frames) override;
   unsigned CreateBuffer(const AudioClip& clip, std::span<const int16_t> samples) override;
   void DeleteBuffer(unsigned buffer) override;
+  unsigned CreateStream(const AudioClip& clip, std::shared_ptr<const std::vector<uint8_t>> file) override;
+  void FeedStreams() override;
   unsigned CreateVoice() override;
   void DestroyVoice(unsigned voice) override;
   void SetVoiceBuffer(unsigned voice, unsigned buffer) override;
@@ -37,15 +42,33 @@ class OpenAlDevice : public AudioDevice {
   void PlaceListener(const Vec3& position, const Vec3& forward, const Vec3& up) override;
 
  private:
+  // A clip to stream: its file, shared by every voice that plays it.
+  struct StreamSource {
+    std::shared_ptr<const std::vector<uint8_t>> file;
+    std::string name;
+    size_t frames = 0;
+  };
+  struct StreamingVoice;
+
   OpenAlDevice(Kind kind, int sampleRate, std::string description, void* device, void* context);
   bool MakeCurrent();
   bool Owns(unsigned voice) const;
+  StreamingVoice* Streaming(unsigned voice) const;
+  void EndStreaming(unsigned voice);
+  /// Empties the voice's queue and fills it again from `frame` of its clip.
+  void Requeue(StreamingVoice& s, size_t frame);
+  /// Decodes the next piece into `buffer` and queues it; false at the end of a clip that does
+  /// not loop.
+  bool QueueNext(StreamingVoice& s, unsigned buffer);
 
   void* device_;   // ALCdevice*
   void* context_;  // ALCcontext*
   bool spatializeStereo_ = false;
   std::vector<unsigned> buffers_;
   std::unordered_set<unsigned> voices_;
+  std::unordered_map<unsigned, StreamSource> streams_;  // by the handle `CreateStream` gave
+  unsigned nextStream_ = 0;
+  std::unordered_map<unsigned, std::unique_ptr<StreamingVoice>> streaming_;  // by voice
   void (*render_)(void*, void*, int) = nullptr;
 };
 

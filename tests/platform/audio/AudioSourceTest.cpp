@@ -2,6 +2,8 @@
 // and one-shots, the listener switch.
 #include <AL/al.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -356,16 +358,17 @@ TEST_F(AudioFixture, PauseHoldsThePlaceAndPitchChangesTheLength) {
 // buffer, whole, when it is first played, and heard like any other clip.
 TEST_F(AudioFixture, AClipLoadedByNameIsDecodedIntoItsBufferWhenFirstPlayed) {
   MakeListener({0, 0, 0});
-  for (const char* name : {"generated/paso_1", "generated/ambiente_1"}) {
+  for (const char* name : {"generated/paso_1", "generated/suspenso_1"}) {
     SCOPED_TRACE(name);
     AudioClipPtr clip = AudioClip::Load(name);
     ASSERT_NE(clip, nullptr);
+    ASSERT_FALSE(clip->streamed());  // short enough to be held whole
     AudioSource* s = MakeSource(clip, {0, 0, 0}, 0.0f, true);
     s->Play();
     ALint bytes = 0;
     alGetBufferi(clip->BufferFor(audio_->device()), AL_SIZE, &bytes);
     EXPECT_EQ(static_cast<size_t>(bytes), clip->samples() * clip->channels() * sizeof(int16_t));
-    EXPECT_GT(Measure(0.3f).both(), 0.005);
+    EXPECT_GT(Measure(0.3f).both(), 0.001);  // the swell begins softly; silence is far below
     GameObject::Destroy(s->gameObject());
   }
 }
@@ -400,4 +403,86 @@ TEST_F(AudioFixture, AClipWhoseFileIsSpoiledBeforeItPlaysIsSaidOnceAndSilent) {
   EXPECT_NE(log.errors[0].find("estropeado"), std::string::npos) << log.errors[0];
   EXPECT_LT(Measure(0.1f).both(), 1e-6);
   std::filesystem::remove_all(root);
+}
+
+// A long clip is played from its file as it goes. It is heard the same as the clip held whole,
+// across a seek and the seam of its loop; without looping it stops at its end; a pause holds
+// its place, and pitch and volume apply as to any voice.
+TEST_F(AudioFixture, ALongClipStreamsTheSameSoundAsTheClipHeldWhole) {
+  MakeListener({0, 0, 0});
+  AudioClipPtr streamed = AudioClip::Load("generated/persecucion_1");
+  ASSERT_NE(streamed, nullptr);
+  ASSERT_TRUE(streamed->streamed());
+  std::vector<float> samples;
+  for (int16_t v : streamed->Samples()) samples.push_back(v / 32767.0f);
+  AudioClipPtr whole = AudioClip::FromSamples("persecucion_entera", samples, streamed->channels(), streamed->frequency());
+  ASSERT_FALSE(whole->streamed());
+  const float length = streamed->length();
+  ASSERT_NEAR(whole->length(), length, 1e-3f);
+
+  auto record = [&](const AudioClipPtr& clip, float from, float seconds, float volume = 1.0f) {
+    AudioSource* s = MakeSource(clip, {0, 0, 0}, 0.0f, true);
+    s->volume = volume;
+    s->Play();
+    s->SetTime(from);
+    audio_->StartRecording();
+    engine_.StepSeconds(seconds, 1.0f / 60);
+    std::vector<float> heard = audio_->StopRecording();
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->time(), std::fmod(from + seconds, length), 0.05f);
+    GameObject::Destroy(s->gameObject());
+    engine_.StepFrames(1, 1.0f / 60);
+    return heard;
+  };
+  const std::vector<float> fromStream = record(streamed, length - 1.0f, 2.5f);
+  const std::vector<float> fromWhole = record(whole, length - 1.0f, 2.5f);
+  const std::vector<float> halfStream = record(streamed, length - 1.0f, 2.5f, 0.5f);
+  ASSERT_EQ(fromStream.size(), fromWhole.size());
+  ASSERT_EQ(fromStream.size(), halfStream.size());
+  // The mixer treats a queue of pieces a shade differently from one buffer (the two differ by a
+  // few parts in ten thousand); a lost, doubled or shifted piece, or a seam out of place,
+  // differs everywhere after it by as much as the sound itself.
+  double squared = 0, squaredHalf = 0, signal = 0;
+  float largest = 0, loudest = 0;
+  size_t count = 0;
+  for (size_t i = 4096; i < fromStream.size(); ++i, ++count) {  // past the voices' first fade-in
+    const float d = fromStream[i] - fromWhole[i];
+    const float h = halfStream[i] - 0.5f * fromStream[i];
+    squared += double(d) * d;
+    squaredHalf += double(h) * h;
+    signal += double(fromWhole[i]) * fromWhole[i];
+    largest = std::max(largest, std::abs(d));
+    loudest = std::max(loudest, std::abs(fromWhole[i]));
+  }
+  EXPECT_GT(loudest, 0.1f);
+  EXPECT_LT(largest, 0.01f);
+  EXPECT_LT(std::sqrt(squared / signal), 0.01);  // 40 dB under the sound
+  EXPECT_LT(std::sqrt(squaredHalf / signal), 0.01);
+
+  // Placed in the world to the listener's right, it is heard on the right.
+  AudioSource* placed = MakeSource(streamed, {3, 0, 0}, 1.0f, true, 1, 10);
+  placed->Play();
+  const Levels side = Measure(0.3f);
+  EXPECT_GT(side.right, 1.5 * side.left);
+  GameObject::Destroy(placed->gameObject());
+
+  AudioSource* s = MakeSource(streamed, {0, 0, 0}, 0.0f, false);
+  s->Play();
+  engine_.StepSeconds(0.3f, 1.0f / 60);
+  s->Pause();
+  const float at = s->time();
+  EXPECT_NEAR(at, 0.3f, 0.03f);
+  EXPECT_LT(Measure(0.2f).both(), 1e-6);
+  EXPECT_NEAR(s->time(), at, 1e-3f);
+  s->UnPause();
+  EXPECT_GT(Measure(0.2f).both(), 0.02);
+  // Near its end, without looping: at twice the pitch the last second takes half as long.
+  s->SetTime(length - 1.0f);
+  s->pitch = 2.0f;
+  engine_.StepSeconds(0.4f, 1.0f / 60);
+  EXPECT_TRUE(s->isPlaying());
+  engine_.StepSeconds(0.2f, 1.0f / 60);
+  EXPECT_FALSE(s->isPlaying());
+  EXPECT_EQ(s->time(), 0.0f);
+  EXPECT_LT(Measure(0.1f).both(), 1e-6);
 }
