@@ -25,7 +25,7 @@ class TransformWatcher {
   virtual void OnLayerChanged() {}
 
  protected:
-  ~TransformWatcher() { Unwatch(); }
+  virtual ~TransformWatcher() { Unwatch(); }
 
  private:
   friend class Transform;
