@@ -12,6 +12,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/OggStream.h"
 #include "platform/core/AssetCache.h"
 #include "platform/core/DataDirectory.h"
 #include "platform/core/Log.h"
@@ -149,17 +150,10 @@ bool DecodeOgg(const std::vector<uint8_t>& b, Decoded& out, std::string& error, 
   ogg_int64_t total = -1;  // frames in the whole stream, read when only the header is wanted
   if (channels >= 1 && rate >= 1) {
     char chunk[16384];
-    int section = 0;
     for (;;) {
-      const long got = ov_read(&file, chunk, sizeof chunk, 0, 2, 1, &section);
-      if (got == OV_HOLE) continue;  // a gap in the stream; what follows still plays
-      if (got < 0) {
-        damaged = true;
-        break;
-      }
-      if (got == 0) break;
-      // A chained stream may change its channel count; only the first section's is kept.
-      if (const vorbis_info* now = ov_info(&file, section); now && now->channels != channels) continue;
+      const long got = ReadOggPiece(file, chunk, sizeof chunk, channels);
+      if (got < 0) damaged = true;
+      if (got <= 0) break;
       const size_t at = all.size();
       all.resize(at + static_cast<size_t>(got) / 2);
       std::memcpy(all.data() + at, chunk, static_cast<size_t>(got) / 2 * 2);

@@ -6,6 +6,18 @@
 
 namespace engine {
 
+long ReadOggPiece(OggVorbis_File& file, char* out, int bytes, int channels) {
+  for (;;) {
+    int section = 0;
+    const long n = ov_read(&file, out, bytes, 0, 2, 1, &section);
+    if (n == OV_HOLE) continue;  // a gap in the stream; what follows still plays
+    if (n < 0) return -1;
+    if (n == 0) return 0;
+    if (const vorbis_info* now = ov_info(&file, section); now && now->channels != channels) continue;
+    return n;
+  }
+}
+
 OggStream::~OggStream() {
   if (open_) ov_clear(&file_);
 }
@@ -64,18 +76,9 @@ size_t OggStream::Read(int16_t* out, size_t frames) {
   const size_t wanted = frames * frameBytes;
   size_t got = 0;
   while (got < wanted) {
-    int section = 0;
-    const long n = ov_read(&file_, reinterpret_cast<char*>(out) + got, static_cast<int>(std::min<size_t>(wanted - got, 1 << 16)),
-                           0, 2, 1, &section);
-    if (n == OV_HOLE) continue;  // a gap in the stream; what follows still plays
-    if (n < 0) {
-      damaged_ = true;
-      break;
-    }
-    if (n == 0) break;
-    // A chained stream may change its channel count; only the first section's is kept, as a
-    // clip decoded whole keeps it.
-    if (const vorbis_info* now = ov_info(&file_, section); now && now->channels != channels_) continue;
+    const long n = ReadOggPiece(file_, reinterpret_cast<char*>(out) + got, static_cast<int>(std::min<size_t>(wanted - got, 1 << 16)), channels_);
+    if (n < 0) damaged_ = true;
+    if (n <= 0) break;
     got += static_cast<size_t>(n);
   }
   return got / frameBytes;

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+/// One piece of an open Vorbis stream as 16-bit little-endian samples, at most `bytes` long: the
+/// bytes read, 0 at the end, or -1 where the stream is damaged. Gaps in the stream are skipped, and
+/// so are the sections of a chained stream whose channel count is not `channels` (a stream keeps
+/// its first section's).
+long ReadOggPiece(OggVorbis_File& file, char* out, int bytes, int channels);
+
 class OggStream {
  public:
   OggStream() = default;
