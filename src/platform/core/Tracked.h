@@ -69,12 +69,18 @@ const auto& Untracked(const T& v) {
 }  // namespace detail
 
 // Arithmetic and comparison on the value, for value types whose operators are templates (vectors),
-// which a conversion alone does not reach.
-#define VG_TRACKED_OPERATOR(op)                                                                         \
-  template <class A, class B>                                                                           \
-    requires(detail::IsTracked<A>::value || detail::IsTracked<B>::value)                                 \
-  auto operator op(const A& a, const B& b)->decltype(detail::Untracked(a) op detail::Untracked(b)) {    \
-    return detail::Untracked(a) op detail::Untracked(b);                                                 \
+// which a conversion alone does not reach. One side must be a tracked value itself: an operator
+// open to any pair of types would be tried, and would try itself again, for every expression that
+// names a type of this namespace (an iterator over field records, say).
+#define VG_TRACKED_OPERATOR(op)                                                                \
+  template <class T, class B>                                                                  \
+  auto operator op(const Tracked<T>& a, const B& b)->decltype(a.get() op detail::Untracked(b)) { \
+    return a.get() op detail::Untracked(b);                                                    \
+  }                                                                                            \
+  template <class A, class T>                                                                  \
+    requires(!detail::IsTracked<A>::value)                                                     \
+  auto operator op(const A& a, const Tracked<T>& b)->decltype(a op b.get()) {                  \
+    return a op b.get();                                                                       \
   }
 VG_TRACKED_OPERATOR(+)
 VG_TRACKED_OPERATOR(-)

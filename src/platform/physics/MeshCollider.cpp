@@ -36,21 +36,21 @@ void MeshCollider::SetBoxes(std::vector<Box> b) {
 }
 
 void MeshCollider::AppendTriangles(std::vector<Vec3>& outVertices, std::vector<int>& outIndices) const {
-  const std::vector<Vec3>& vertices = this->vertices;
-  const std::vector<int>& triangles = this->triangles;
-  const Vec3 center = this->center;
+  const std::vector<Vec3>& verts = vertices;
+  const std::vector<int>& tris = triangles;
+  const Vec3 offset = center;
   int base = static_cast<int>(outVertices.size());
-  int count = static_cast<int>(vertices.size());
-  for (const Vec3& v : vertices) outVertices.push_back(center + v);
-  size_t whole = triangles.size() - triangles.size() % 3;
-  if (whole != triangles.size())
+  int count = static_cast<int>(verts.size());
+  for (const Vec3& v : verts) outVertices.push_back(offset + v);
+  size_t whole = tris.size() - tris.size() % 3;
+  if (whole != tris.size())
     Log::Error("MeshCollider on '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
-               "': field 'triangles' holds " + std::to_string(triangles.size()) +
-               " indices, not a multiple of three; the last " + std::to_string(triangles.size() - whole) +
+               "': field 'triangles' holds " + std::to_string(tris.size()) +
+               " indices, not a multiple of three; the last " + std::to_string(tris.size() - whole) +
                " left out");
   bool reported = false;
   for (size_t i = 0; i < whole; i += 3) {
-    int a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
+    int a = tris[i], b = tris[i + 1], c = tris[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
       if (!reported) {
         Log::Error("MeshCollider on '" + (gameObject() ? gameObject()->Path() : std::string("?")) +
@@ -61,7 +61,7 @@ void MeshCollider::AppendTriangles(std::vector<Vec3>& outVertices, std::vector<i
     }
     outIndices.insert(outIndices.end(), {base + a, base + b, base + c});
   }
-  for (const Box& b : boxes.get()) BoxCollider::AppendBox(center + b.center, b.size, b.rotation, outVertices, outIndices);
+  for (const Box& b : boxes.get()) BoxCollider::AppendBox(offset + b.center, b.size, b.rotation, outVertices, outIndices);
 }
 
 ShapeBuild MeshCollider::BuildShape(const Vec3& scale, bool dynamicBody) const {

@@ -278,7 +278,7 @@ TEST_P(RagdollRecovery, StandsUpAfterTheDifficultysTimeAtTheFarthestRoutePointAn
 INSTANTIATE_TEST_SUITE_P(Difficulties, RagdollRecovery,
                          ::testing::Values(Recuperacion{ES_EstadoJuego::Dificultad::Extremo, 20},
                                            Recuperacion{ES_EstadoJuego::Dificultad::Facil, 60}),
-                         [](const auto& info) { return info.index == 0 ? std::string("Extremo") : std::string("Facil"); });
+                         [](const auto& p) { return p.index == 0 ? std::string("Extremo") : std::string("Facil"); });
 
 TEST_F(Ragdoll, KnockedDownWhileOpeningADoorTheDoorStillWorks) {
   Load(D::Normal);

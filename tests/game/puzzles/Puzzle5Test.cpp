@@ -141,7 +141,9 @@ TEST_F(Puzzle5, FiveCartridgesGiveFiveShotsAndAnEmptyGunOnlyClicks) {
     Line(std::string("expect-object ") + cartucho + " inactive");
     // A loaded gun takes no second cartridge.
     Run(0.1f);
-    if (primero->gameObject()->activeSelf()) EXPECT_FALSE(primero->VisibleParaMano);
+    if (primero->gameObject()->activeSelf()) {
+      EXPECT_FALSE(primero->VisibleParaMano);
+    }
     EXPECT_TRUE(arma_->gameObject()->activeInHierarchy());
     Line("action Disparar");
     ++disparos;

@@ -370,7 +370,9 @@ TEST_F(Puzzles, TheWinSceneReturnsToTheMenu) {
     const std::string clip = final->vozFinal->clip ? final->vozFinal->clip->name() : "";
     EXPECT_EQ(clip, ingles ? "voz_en_final_1_a" : "voz_es_final_1_a");
     EXPECT_EQ(Find("Subtitulos")->activeSelf(), ingles);
-    if (ingles) EXPECT_EQ(final->subtitulo->text, "I will find you... wherever you go.");
+    if (ingles) {
+      EXPECT_EQ(final->subtitulo->text, "I will find you... wherever you go.");
+    }
     EXPECT_TRUE(test::RunUntil(engine(), 20.0f, [&] { return Escena() == "EscenaMenu"; }));
   }
 }

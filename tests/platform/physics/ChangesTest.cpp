@@ -63,7 +63,7 @@ class FieldWrites : public PhysicsTest, public ::testing::WithParamInterface<Wri
 };
 
 INSTANTIATE_TEST_SUITE_P(Physics, FieldWrites, ::testing::Values(WriteBy::Code, WriteBy::Table),
-                         [](const auto& info) { return info.param == WriteBy::Code ? "Code" : "Table"; });
+                         [](const auto& p) { return p.param == WriteBy::Code ? "Code" : "Table"; });
 
 TEST_P(FieldWrites, SleepingBodyMadeKinematicHoldsWhereItIsPutAndFallsWhenSimulatedAgain) {
   Floor();
